@@ -1,0 +1,60 @@
+#include "platform/sdl/keys.h"
+
+#include <deque>
+#include <string_view>
+
+#include "platform/host.h"
+
+namespace {
+
+std::deque<char> kept;
+
+void KeepFunctionKey(const SDL_KeyboardEvent& event, char scan_code) {
+  // F10 held a little too long would answer its own "are you sure".
+  if (event.repeat != 0) return;
+  kept.push_back(KeyExtended);
+  kept.push_back(scan_code);
+}
+
+}  // namespace
+
+void KeepControlKey(const SDL_KeyboardEvent& event) {
+  switch (event.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return kept.push_back(KeyEnter);
+    case SDLK_BACKSPACE:
+      return kept.push_back(KeyBackspace);
+    case SDLK_TAB:
+      return kept.push_back(KeyTab);
+    case SDLK_ESCAPE:
+      return kept.push_back(KeyEscape);
+    case SDLK_F1:
+      return KeepFunctionKey(event, KeyF1);
+    case SDLK_F5:
+      return KeepFunctionKey(event, KeyF5);
+    case SDLK_F10:
+      return KeepFunctionKey(event, KeyF10);
+    default:
+      return;
+  }
+}
+
+void KeepTypedText(const char* text) {
+  for (const unsigned char byte : std::string_view(text)) {
+    const bool printable_ascii = byte >= ' ' && byte <= '~';
+    const bool starts_other_character = byte >= 0xC0;
+    if (printable_ascii) kept.push_back(static_cast<char>(byte));
+    if (starts_other_character) kept.push_back(KeyNotAscii);
+  }
+}
+
+bool AnyKeyKept() {
+  return !kept.empty();
+}
+
+char HostTakeKey() {
+  const char key = kept.front();
+  kept.pop_front();
+  return key;
+}

@@ -1,0 +1,13 @@
+// The keys that were typed and not yet taken.
+#pragma once
+
+#include <SDL.h>
+
+// Keeps a key that types no character, if the lessons know it.
+void KeepControlKey(const SDL_KeyboardEvent& event);
+
+// Keeps the characters that the keyboard's layout made of some keys, given in UTF-8.
+void KeepTypedText(const char* text);
+
+// Whether a key is kept for HostTakeKey.
+bool AnyKeyKept();

@@ -1,0 +1,128 @@
+// The sound device is opened and closed on a thread of its own, because that can take long and a
+// lesson must keep the same time with sound and without.
+#include "platform/sdl/tone.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <span>
+
+#include "platform/host.h"
+#include "platform/sdl/quiet.h"
+
+namespace {
+
+constexpr int SamplesPerSecond = 48000;
+constexpr int SamplesPerBuffer = 512;
+constexpr int Amplitude = 3000;
+
+// The wave fades in and out over about 3 ms, so that it neither starts nor stops with a click.
+constexpr int FadePerSample = 20;
+
+// An open device is fed even when it is silent, which would cost more than all the rest of a wait.
+constexpr Uint32 CloseAfterSilentMilliseconds = 1000;
+
+constexpr Uint32 ShutDownPatienceMilliseconds = 300;
+
+std::atomic<int> wanted_hertz = 0;
+std::atomic<bool> shutting_down = false;
+SDL_Thread* keeper = nullptr;
+SDL_sem* news_for_keeper = nullptr;
+SDL_sem* keeper_done = nullptr;
+SDL_AudioDeviceID device = 0;
+
+// The wave runs on unbroken through a change of pitch.
+struct Wave {
+  double phase, phase_per_sample;
+  int amplitude;
+} wave;
+
+void FillBuffer(void*, Uint8* buffer, int bytes) {
+  const int hertz = wanted_hertz;
+  if (hertz > 0) wave.phase_per_sample = static_cast<double>(hertz) / SamplesPerSecond;
+  const int fade = hertz > 0 ? FadePerSample : -FadePerSample;
+  for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(buffer), bytes / sizeof(Sint16))) {
+    wave.amplitude = std::clamp(wave.amplitude + fade, 0, Amplitude);
+    wave.phase = std::fmod(wave.phase + wave.phase_per_sample, 1.0);
+    sample = static_cast<Sint16>(wave.phase < 0.5 ? wave.amplitude : -wave.amplitude);
+  }
+}
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA also writes to the terminal while it plays, whenever a busy machine feeds it late.
+void SilenceAlsa() {
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  if (alsa == nullptr) return;
+  using SetHandler = int (*)(decltype(&IgnoreAlsaMessage));
+  if (void* set_handler = SDL_LoadFunction(alsa, "snd_lib_error_set_handler")) {
+    reinterpret_cast<SetHandler>(set_handler)(IgnoreAlsaMessage);
+  }
+}
+
+bool OpenDevice() {
+  SilenceAlsa();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec format{};
+  format.freq = SamplesPerSecond;
+  format.format = AUDIO_S16SYS;
+  format.channels = 1;
+  format.samples = SamplesPerBuffer;
+  format.callback = FillBuffer;
+  device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  return device != 0;
+}
+
+// Even with no device open SDL keeps a thread that looks for new ones, so all of it must go.
+void CloseDevice() {
+  if (device != 0) SDL_CloseAudioDevice(device);
+  device = 0;
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void PlayUntilLongSilence() {
+  SDL_PauseAudioDevice(device, 0);
+  while (!shutting_down) {
+    const bool news = SDL_SemWaitTimeout(news_for_keeper, CloseAfterSilentMilliseconds) == 0;
+    if (!news && wanted_hertz == 0) return;
+  }
+}
+
+int KeepDevice(void*) {
+  while (!shutting_down) {
+    if (wanted_hertz == 0) {
+      SDL_SemWait(news_for_keeper);
+      continue;
+    }
+    const bool opened = Quietly(OpenDevice);
+    if (opened) PlayUntilLongSilence();
+    CloseDevice();
+    if (!opened) break;
+  }
+  SDL_SemPost(keeper_done);
+  return 0;
+}
+
+}  // namespace
+
+void HostSetTone(int hertz) {
+  wanted_hertz = std::max(hertz, 0);
+  if (hertz > 0 && news_for_keeper == nullptr) {
+    news_for_keeper = SDL_CreateSemaphore(0);
+    keeper_done = SDL_CreateSemaphore(0);
+    keeper = SDL_CreateThread(KeepDevice, "tone", nullptr);
+  }
+  if (keeper != nullptr) SDL_SemPost(news_for_keeper);
+}
+
+bool ShutDownTone() {
+  if (keeper == nullptr) return true;
+  shutting_down = true;
+  HostSetTone(0);
+  if (SDL_SemWaitTimeout(keeper_done, ShutDownPatienceMilliseconds) != 0) return false;
+  SDL_WaitThread(keeper, nullptr);
+  keeper = nullptr;
+  return true;
+}

@@ -1,0 +1,131 @@
+#include "platform/sdl/window.h"
+
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/sdl/framebuffer.h"
+#include "platform/sdl/quiet.h"
+#include "platform/sdl/scaling.h"
+#include "platform/sdl/signals.h"
+#include "platform/sdl/window_manager.h"
+
+namespace {
+
+SDL_Window* window = nullptr;
+
+// Null until the first page is shown.
+SDL_Surface* framebuffer = nullptr;
+Scaling scaling;
+
+PagePixels shown_pixels;
+Palette shown_palette;
+
+bool StartVideo() {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+
+  // With no display SDL falls back on drivers that succeed and show nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+bool OpenWindow(const char* title) {
+  SDL_Rect desktop;
+  if (!StartVideo() || SDL_GetDisplayBounds(0, &desktop) != 0) return false;
+  // On Wayland a border, though never seen, would push the first picture off centre.
+  window = SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
+                            SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr || !AttachFramebuffer(window)) return false;
+
+  // Without a window manager the window's size is all that fills the display, and SDL would wait
+  // a tenth of a second for an answer, now and again at the end.
+  if (HasWindowManager(window)) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowWindow(window);
+  return true;
+}
+
+SDL_Rect Paint(PixelRect area) {
+  const Canvas canvas = {static_cast<std::uint32_t*>(framebuffer->pixels), framebuffer->pitch / 4};
+  const PixelRect painted = PaintScaled(scaling, shown_pixels, shown_palette, area, canvas);
+  return {painted.x, painted.y, painted.width, painted.height};
+}
+
+bool PresentWholeWindow() {
+  const SDL_Rect whole = {0, 0, framebuffer->w, framebuffer->h};
+  return PresentFramebuffer({&whole, 1});
+}
+
+void PaintAfresh() {
+  framebuffer = FreshFramebuffer();
+  if (framebuffer == nullptr) return;
+  scaling = ScalingFor(framebuffer->w, framebuffer->h);
+  Paint(WholePage);
+  PresentWholeWindow();
+}
+
+}  // namespace
+
+bool WindowIsOpen() {
+  return window != nullptr;
+}
+
+void ServeWindowEvent(const SDL_WindowEvent& event) {
+  if (framebuffer == nullptr) return;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // SDL drops the pixels on more occasions than it tells of, as when a window was minimised.
+      if (!PresentWholeWindow()) PaintAfresh();
+      break;
+    default:
+      break;
+  }
+}
+
+bool HostOpenScreen(const char* title) {
+  if (window != nullptr) {
+    SDL_SetWindowTitle(window, title);
+    return true;
+  }
+  HoldEndSignals();
+  if (!Quietly([&] { return OpenWindow(title); })) {
+    HostCloseScreen();
+    return false;
+  }
+  StartWatchingEndSignals();
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  // The first page is painted whole in any case, so it need not be painted again for these.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  return true;
+}
+
+void HostCloseScreen() {
+  if (window == nullptr) return;
+  framebuffer = nullptr;
+  DetachFramebuffer();
+  SDL_DestroyWindow(window);
+  window = nullptr;
+}
+
+void HostShow(const PagePixels& pixels, const Palette& palette) {
+  if (window == nullptr) return;
+  if (framebuffer == nullptr || palette != shown_palette) {
+    shown_pixels = pixels;
+    shown_palette = palette;
+    PaintAfresh();
+    return;
+  }
+
+  const std::vector<PixelRect> changes = ChangedAreas(shown_pixels, pixels);
+  if (changes.empty()) return;
+  shown_pixels = pixels;
+  std::vector<SDL_Rect> painted;
+  for (const PixelRect& area : changes) painted.push_back(Paint(area));
+  if (!PresentFramebuffer(painted)) PaintAfresh();
+}
