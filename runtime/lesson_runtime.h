@@ -1,0 +1,23 @@
+// Everything a lesson is built on. A program links one of two versions of it; see version.h.
+#pragma once
+
+#include "platform/console.h"
+#include "platform/images.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "runtime/answer_line.h"
+#include "runtime/drawing.h"
+#include "runtime/judging.h"
+#include "runtime/keys.h"
+#include "runtime/lesson_start.h"
+#include "runtime/navigation.h"
+#include "runtime/pen.h"
+#include "runtime/plotting.h"
+#include "runtime/progress_log.h"
+#include "runtime/questions.h"
+#include "runtime/status_line.h"
+#include "runtime/text.h"
+#include "runtime/text_cleaning.h"
+#include "runtime/timers.h"
+#include "runtime/typesetting.h"
+#include "runtime/window.h"

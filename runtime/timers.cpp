@@ -1,0 +1,40 @@
+#include "runtime/timers.h"
+
+#include "platform/host.h"
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr int SecondsInADay = 86400;
+
+int QuestionStartHund = 0;
+
+Text255 TwoDigits(int value) {
+  return IntToStr(value / 10, 0) + IntToStr(value % 10, 0);
+}
+
+}  // namespace
+
+int GetTimeHund() {
+  const DateTime now = HostDateTime();
+  return ((now.hour * 60 + now.minute) * 60 + now.second) * 100 + now.hundredths;
+}
+
+void StartQuestionTimer() {
+  QuestionStartHund = GetTimeHund();
+}
+
+int ElapsedSeconds() {
+  const int hundredths = GetTimeHund() - QuestionStartHund;
+  return hundredths / 100 + (hundredths < 0 ? SecondsInADay : 0);
+}
+
+Text255 DateString() {
+  const DateTime now = HostDateTime();
+  return IntToStr(now.day, 0) + "/" + IntToStr(now.month, 0) + "/" + IntToStr(now.year, 0);
+}
+
+Text255 TimeString() {
+  const DateTime now = HostDateTime();
+  return TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
+}
