@@ -1,0 +1,27 @@
+// Questions as records, and replies that are not judged.
+#pragma once
+
+#include <vector>
+
+#include "runtime/lesson_runtime.h"
+
+// A text pattern, and what the lesson says to an answer that matches it.
+struct Expected {
+  Text255 pattern;
+  Text255 feedback;
+};
+
+struct Question {
+  Text255 id;
+  int tries;
+  Expected right;
+  std::vector<Expected> wrong = {};
+  Text255 unrecognized = {};  // said to any other answer
+  Text255 afterLastTry = {};
+};
+
+// Asks the question at the pen. Judging switches and feedback settings are the caller's.
+void Ask(const Question& question);
+
+// Reads a line and returns its first character as a capital; a blank for an empty line.
+char ReadReplyLetter();

@@ -1,0 +1,27 @@
+// The steps with which most screens begin.
+#pragma once
+
+#include <initializer_list>
+
+#include "runtime/lesson_runtime.h"
+
+// Makes the pen light grey, the colour of body text.
+void UseNormalColour();
+
+// Chooses body text, light grey at size 2, and places the pen.
+void StartText(int x, int y);
+
+// Clears the window and starts body text.
+void StartPage(int x, int y);
+
+// Clears from (x, y) to the right and the bottom of the lesson area.
+void ClearFrom(int x, int y);
+
+// Places the pen at x, so many pixels below where it is.
+void PlacePenBelow(int x, int pixels);
+
+// Clears the window and writes centred lines at size 4 from y down. Colour and size stay.
+void WriteTitle(Colour colour, int y, std::initializer_list<const char*> lines);
+
+// A title as a screen of its own: writes it, waits for ENTER and clears it.
+void ShowTitlePage(Colour colour, int y, std::initializer_list<const char*> lines);

@@ -1,0 +1,21 @@
+// The computational formula for r, filled in value by value.
+#pragma once
+
+// A 0 stands for a value that is not yet found, and is shown as its symbol.
+struct PearsonSums {
+  int n = 0;
+  int sumXY = 0;
+  int sumX = 0;
+  int sumY = 0;
+  int sumOfXSquared = 0;
+  int squareOfSumX = 0;
+  int sumOfYSquared = 0;
+  int squareOfSumY = 0;
+};
+
+// A formula that continues the line above leaves out its "r".
+enum class FormulaLabel { Shown, Erased };
+
+// Draws the formula from (x, y) over an earlier one. It leaves the text opaque, white and size 2.
+void ShowPearsonFormula(const PearsonSums& sums, int x, int y,
+                        FormulaLabel label = FormulaLabel::Shown);
