@@ -1,0 +1,187 @@
+// Measures delivered lessons from outside, on a private 1920x1080 desktop.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "tests/desktop/desktop.h"
+#include "tests/desktop/program.h"
+
+namespace {
+
+using namespace std::literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Runs = 15;
+constexpr auto CloseWatch = 100us;
+
+bool all_within_limits = true;
+
+void Require(bool happened, const char* what) {
+  if (happened) return;
+  std::fprintf(stderr, "benchmark: waited in vain for %s\n", what);
+  CloseDesktop();
+  std::exit(2);
+}
+
+const char* Verdict(bool within_limit) {
+  all_within_limits = all_within_limits && within_limit;
+  return within_limit ? "ok" : "MISSED";
+}
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double CpuMilliseconds(const Program& program) {
+  clockid_t clock{};
+  std::timespec used{};
+  Require(clock_getcpuclockid(program.pid, &clock) == 0 && clock_gettime(clock, &used) == 0,
+          "the program's CPU time");
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+// The per cent of a core that the program uses while an action runs.
+double CpuShareDuring(const Program& program, const std::function<void()>& action) {
+  const auto start = Clock::now();
+  const double used_before = CpuMilliseconds(program);
+  action();
+  return 100 * (CpuMilliseconds(program) - used_before) / MillisecondsSince(start);
+}
+
+void ReportWaiting(const char* label, const Program& program) {
+  const double share = CpuShareDuring(program, [] { std::this_thread::sleep_for(5s); });
+  std::printf("%-28s %.3f%% of a core (at most 0.1%%)  %s\n", label, share, Verdict(share <= 0.1));
+}
+
+// A lesson throws keys away until it has slept for longer than its short pauses.
+void PressWhenHeard(const Program& program, const std::string& key) {
+  Require(AwaitSleep(program, 150ms), "the program to wait");
+  Press(key);
+}
+
+struct Run {
+  double start_ms, enter_ms, peak_mib;
+};
+
+// The box is in the last rows of the page, which reach the display last.
+Run MeasureRun(const std::string& path) {
+  Require(Eventually([] { return !EnterBoxShows(); }), "an empty desktop");
+  Run run{};
+  auto start = Clock::now();
+  const Program program({path}, {DisplaySetting()});
+  Require(Eventually(EnterBoxShows, CloseWatch), "the first screen");
+  run.start_ms = MillisecondsSince(start);
+
+  Require(AwaitSleep(program, 150ms), "the program to wait");
+  start = Clock::now();
+  Press("Return");
+  Require(Eventually([] { return !EnterBoxShows(); }, CloseWatch), "the next screen");
+  run.enter_ms = MillisecondsSince(start);
+
+  Require(AwaitSleep(program, 100ms), "the program to wait");
+  run.peak_mib = static_cast<double>(StatusFigure(program, "VmHWM")) / 1024;
+  return run;
+}
+
+double Median(std::vector<Run> runs, double Run::*figure) {
+  std::ranges::sort(runs, {}, figure);
+  return runs[runs.size() / 2].*figure;
+}
+
+void CompareWithBareSdl(const std::string& lesson_path) {
+  // In turns, so that a change in the machine's load falls on both alike.
+  std::vector<Run> bare, lesson;
+  for (int i = 0; i < Runs; ++i) {
+    bare.push_back(MeasureRun(BARE_SDL));
+    lesson.push_back(MeasureRun(lesson_path));
+  }
+
+  std::printf("medians of %-17d %9s %9s %7s %7s\n", Runs, "bare SDL", "linkup06", "ratio", "limit");
+  const auto report = [&](const char* label, double Run::*figure, double limit) {
+    const double ratio = Median(lesson, figure) / Median(bare, figure);
+    std::printf("%-28s %9.1f %9.1f %7.2f %7.2f  %s\n", label, Median(bare, figure),
+                Median(lesson, figure), ratio, limit, Verdict(ratio <= limit));
+  };
+  report("start to first screen, ms", &Run::start_ms, 1.25);
+  report("ENTER to next screen, ms", &Run::enter_ms, 2);
+  report("peak memory, MiB", &Run::peak_mib, 1.25);
+
+  const Program program({lesson_path}, {DisplaySetting()});
+  Require(Eventually(EnterBoxShows) && AwaitSleep(program, 150ms), "the first screen");
+  ReportWaiting("waiting", program);
+}
+
+// The x of the red car's rear in the two-car examples, or ScreenWidth when it is not there.
+int RedCarRear() {
+  constexpr std::uint32_t Red = 0xAA0000;
+  const std::vector<std::uint32_t> row = CapturePage({0, 42, ScreenWidth, 1});
+  return static_cast<int>(std::ranges::find(row, Red) - row.begin());
+}
+
+void PressEnterUntil(const Program& lesson, const std::function<bool()>& arrived) {
+  for (;;) {
+    Require(Eventually([&] { return EnterBoxShows() || arrived(); }, 50ms), "the next screen");
+    if (arrived()) return;
+    PressWhenHeard(lesson, "Return");
+    // One wait can follow another so fast that the box is never seen to go.
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+// The first example has 285 pictures, each 2 pixels on. The first of them is where the car stood,
+// so we time the way from the second to the last.
+void MeasureFirstAnimation(const Program& lesson) {
+  constexpr int Steps = 283;
+  const int parked = RedCarRear();
+  const int arrived = parked + 2 * (Steps + 1);
+  Require(Eventually([&] { return RedCarRear() != parked; }, 1ms), "the car to start");
+
+  const auto start = Clock::now();
+  const auto has_arrived = [&] { return RedCarRear() == arrived; };
+  const double share =
+      CpuShareDuring(lesson, [&] { Require(Eventually(has_arrived, 2ms), "the car to arrive"); });
+  const double pace = Steps * 1000 / MillisecondsSince(start);
+  std::printf("%-28s %.2f steps a second (57 to 63)  %s\n", "pace of the cars", pace,
+              Verdict(pace >= 57 && pace <= 63));
+  std::printf("%-28s %.2f%% of a core (at most 10%%)  %s\n", "while they move", share,
+              Verdict(share <= 10));
+}
+
+long MemoryAtReplayOffer(const Program& lesson) {
+  PressEnterUntil(lesson, [] { return PageShows("4 examples again?"); });
+  // By then the sound device is closed again.
+  Require(AwaitSleep(lesson, 2s), "the lesson to wait");
+  return StatusFigure(lesson, "VmRSS");
+}
+
+void MeasureCars(const std::string& lesson_path) {
+  const Program lesson({lesson_path}, {DisplaySetting()});
+  PressEnterUntil(lesson, [] { return RedCarRear() < ScreenWidth; });
+  MeasureFirstAnimation(lesson);
+
+  const long before = MemoryAtReplayOffer(lesson);
+  long after = before;
+  for (int replay = 0; replay < 2; ++replay) {
+    PressWhenHeard(lesson, "y");
+    Press("Return");
+    Require(Eventually([] { return RedCarRear() < ScreenWidth; }), "the replay");
+    after = MemoryAtReplayOffer(lesson);
+  }
+  // The allocator may touch a few more pages of what it holds already.
+  std::printf("%-28s %ld KiB before, %ld KiB after  %s\n", "memory, two replays", before, after,
+              Verdict(after <= before + 64));
+  ReportWaiting("waiting after a beep", lesson);
+}
+
+}  // namespace
+
+int main() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  Require(OpenDesktop(1920, 1080), "Xvfb");
+  CompareWithBareSdl(QUIZ_LESSON);
+  if (const std::string cars = CAR_LESSON; !cars.empty()) MeasureCars(cars);
+  CloseDesktop();
+  return all_within_limits ? 0 : 1;
+}

@@ -1,0 +1,5 @@
+#include "lessons/program.h"
+
+int main() {
+  RunLessonProgram();
+}

@@ -1,0 +1,121 @@
+#include "tests/desktop/program.h"
+
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+std::string ContentsOf(int file) {
+  std::string contents;
+  char block[4096];
+  ssize_t count = 0;
+  while ((count = pread(file, block, sizeof block, static_cast<off_t>(contents.size()))) > 0) {
+    contents.append(block, count);
+  }
+  return contents;
+}
+
+std::string StatusField(const Program& program, const std::string& name) {
+  std::ifstream status("/proc/" + std::to_string(program.pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(name + ":\t")) return line.substr(name.size() + 2);
+  }
+  return "";
+}
+
+}  // namespace
+
+bool Eventually(const std::function<bool()>& condition, std::chrono::microseconds interval,
+                std::chrono::seconds patience) {
+  const auto deadline = Clock::now() + patience;
+  while (!condition()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(interval);
+  }
+  return true;
+}
+
+Program::Program(std::vector<std::string> command, std::vector<std::string> settings)
+    : output_file(memfd_create("output", MFD_CLOEXEC)),
+      error_file(memfd_create("errors", MFD_CLOEXEC)) {
+  for (const std::string name : {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name.c_str())) settings.push_back(name + "=" + value);
+  }
+  const std::vector<char*> arguments = NullTerminated(command);
+  const std::vector<char*> environment = NullTerminated(settings);
+  pid = fork();
+  if (pid < 0) std::abort();
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(output_file, STDOUT_FILENO);
+    dup2(error_file, STDERR_FILENO);
+    execvpe(arguments[0], arguments.data(), environment.data());
+    std::perror(arguments[0]);
+    _exit(127);
+  }
+}
+
+Program::~Program() {
+  if (!ended) {
+    // Asked first, so that a server removes its socket.
+    kill(pid, SIGTERM);
+    const auto gone = [&] { return waitpid(pid, nullptr, WNOHANG) != 0; };
+    if (!Eventually(gone, std::chrono::milliseconds(2), std::chrono::seconds(5))) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  close(output_file);
+  close(error_file);
+}
+
+std::string OutputOf(const Program& program) {
+  return ContentsOf(program.output_file);
+}
+
+std::string ErrorsOf(const Program& program) {
+  return ContentsOf(program.error_file);
+}
+
+int ExitCodeOf(Program& program) {
+  int status = 0;
+  program.ended = Eventually([&] { return waitpid(program.pid, &status, WNOHANG) > 0; });
+  if (!program.ended) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+long StatusFigure(const Program& program, const std::string& name) {
+  const std::string field = StatusField(program, name);
+  return field.empty() ? -1 : std::stol(field);
+}
+
+bool AwaitSleep(const Program& program, std::chrono::milliseconds length) {
+  long sleeps = -1;
+  Clock::time_point asleep_since;
+  return Eventually([&] {
+    const auto now = Clock::now();
+    const bool asleep = StatusField(program, "State").starts_with('S');
+    const long sleeps_now = StatusFigure(program, "voluntary_ctxt_switches");
+    if (!asleep || sleeps_now != sleeps) {
+      sleeps = asleep ? sleeps_now : -1;
+      asleep_since = Clock::now();
+    }
+    return asleep && now - asleep_since >= length;
+  });
+}

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "lessons/correlation_basics/linkup06/coefficient_options.h"
+#include "platform/random.h"
+#include "tests/support/play.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// Plays the quiz with these answers, in order, and returns the report.
+std::string ReportAfter(const std::vector<std::string>& answers) {
+  std::size_t given = 0;
+  std::vector<std::string> screens;
+  const auto student = [&] {
+    return WhatIsAwaited() == Awaiting::Answer ? answers.at(given++) + Enter : Enter;
+  };
+  EXPECT_THAT(Play(Recording(student, screens)), IsEmpty());
+  EXPECT_EQ(given, answers.size());
+  return screens.back();
+}
+
+TEST(Linkup06, TheNegativeOptionIsAlwaysTheStrongest) {
+  for (int seed = 0; seed < 1000; ++seed) {
+    SeedRandom(seed);
+    const auto [a, b, c, d] = RandomCoefficientOptions();
+    ASSERT_TRUE(-c > a && a > d && d > b && b >= 0) << "seed " << seed;
+  }
+}
+
+TEST(Linkup06, AllRightLeadsOnToTheNextLesson) {
+  const std::string report = ReportAfter({" C ", "a.", "b", "YES", "y", "no", "b"});
+  EXPECT_THAT(report, HasSubstr("you got 7 correct"));
+  EXPECT_THAT(report, HasSubstr("should be ready"));
+}
+
+TEST(Linkup06, FourRightButOnlyThreeAtOnceSuggestsAReview) {
+  const std::string report = ReportAfter({"c", "a", "b", "n", "n", "y", "e", "b"});
+  EXPECT_THAT(report, HasSubstr("You got 3 right on the first try"));
+  EXPECT_THAT(report, HasSubstr("you may want review"));
+}
+
+TEST(Linkup06, NoneRightLeavesOutTheFirstTriesAndSpellingIsExact) {
+  const std::string report =
+      ReportAfter({"a", "b", "d", "b", "c", "d", "a", "c", "d", "yess", "n", "y", "a", "c", "d"});
+  EXPECT_THAT(report, Not(HasSubstr("first try")));
+  EXPECT_THAT(report, HasSubstr("you should review"));
+}
+
+}  // namespace
