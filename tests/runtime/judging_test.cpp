@@ -1,0 +1,72 @@
+#include "tests/support/on_screen.h"
+
+namespace {
+
+using Judging = OnScreen;
+
+struct TextCase {
+  const char* pattern;
+  std::vector<const char*> accepted, refused;
+};
+
+void Check(std::initializer_list<TextCase> cases) {
+  for (const auto& [pattern, accepted, refused] : cases) {
+    for (const char* answer : accepted) {
+      EXPECT_TRUE(MatchAnswer(pattern, answer, PatternText)) << answer << " for " << pattern;
+    }
+    for (const char* answer : refused) {
+      EXPECT_FALSE(MatchAnswer(pattern, answer, PatternText)) << answer << " for " << pattern;
+    }
+  }
+}
+
+TEST_F(Judging, WordsAreForgivenTheirCasePunctuationAndSmallSlips) {
+  Check({{"y|yes", {"Y", " Yes ", "YES!", "yes ."}, {"", "no", "yes sir"}},
+         {"positive", {"posative", "positiv", "possitive", "poxsitive"}, {"negative", "posit"}},
+         {"no", {"n o", "noo"}, {"on", "nnoo"}},
+         {"|0", {""}, {"1"}},
+         {"y|", {"y"}, {""}}});
+}
+
+TEST_F(Judging, ANumberHasNoCloseMatchAndItsPointCounts) {
+  Check({{"11", {"11"}, {"1", "111"}},
+         {"10", {"10!"}, {"100", "1.0"}},
+         {"254", {"254.", " 254 ", "254 ."}, {"2.54", ".254", "255", "-254"}},
+         {"0.693|.693", {".693", "0.693."}, {"693", "6.93", "0693", ".694"}},
+         {"rxy|.45", {"rxyy", ".45"}, {"45"}}});
+}
+
+TEST_F(Judging, EachSwitchCanBeMadeStrict) {
+  SetJudging(MindCase);
+  Check({{"YES", {"YESS"}, {"yes"}}});
+  SetJudging(ExactSpelling);
+  Check({{"YES", {"YES!"}, {"YESS"}}});
+  SetJudging(MindPunctuation);
+  Check({{"YES|5", {" YES "}, {"YES!", "5."}}});
+}
+
+TEST_F(Judging, NumberPatternsGoByValue) {
+  const struct {
+    Text255 pattern;
+    PatternKind kind;
+    const char* line;
+    bool matches;
+  } cases[] = {{RealToExponentForm(2.5), PatternReal, "2.500000001", true},
+               {RealToExponentForm(2.5), PatternReal, "2.5001", false},
+               {RealToExponentForm(-4.1), PatternReal, "-4.10", true},
+               {RealToExponentForm(0), PatternReal, "0.0", true},
+               {RealToExponentForm(0), PatternReal, "zero", false},
+               {"12", PatternInteger, "+12.9", true},
+               {"12", PatternInteger, "11.9", false}};
+  for (const auto& [pattern, kind, line, matches] : cases) {
+    Answer(line);
+    EXPECT_EQ(MatchAnswer(pattern, AnswerText, kind), matches) << line;
+  }
+}
+
+TEST_F(Judging, AnEleventhPatternIsIgnored) {
+  for (int value = 1; value <= 11; ++value) AddWrongReal(value, "");
+  EXPECT_EQ(WrongList.count, 10);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/on_screen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgressLog : public OnScreen {
+ protected:
+  ProgressLog() {
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+  }
+
+  ~ProgressLog() override {
+    fs::current_path(home_);
+    fs::remove_all(folder_);
+  }
+
+  // Ends the lesson and returns what the file then holds.
+  static std::string LogAtTheEnd(const char* name) {
+    EXPECT_EQ(ExitCodeOf(EndLesson), 0);
+    std::ifstream file(name);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  static void AskAndTakeFiveSeconds() {
+    Script({"Oh " + Enter + Enter + "a" + Enter + Enter});
+    Machine.onWait = [keys = Machine.onWait] {
+      Machine.now += 5'000'000;
+      return keys();
+    };
+    AddRightAnswer("a", "");
+    AskQuestion("first");
+  }
+
+ private:
+  const fs::path home_ = fs::current_path();
+  const fs::path folder_ = fs::path(testing::TempDir()) / ("log-" + std::to_string(getpid()));
+};
+
+TEST_F(ProgressLog, IsOffUnlessSwitchedOn) {
+  AskAndTakeFiveSeconds();
+  EXPECT_EQ(ExitCodeOf(EndLesson), 0);
+  EXPECT_TRUE(fs::is_empty("."));
+}
+
+TEST_F(ProgressLog, RecordsAQuestionAcrossMidnightAndAppendsTheNextRun) {
+  Machine.now = Microseconds{86'398} * 1'000'000;
+  StartLesson("Data Set 12");
+  SetLogMode(LogAll);
+  AskAndTakeFiveSeconds();
+  const std::string first =
+      "S: UNKNOWN\nT: 5/3/2001 23:59:58  00:00:03\nQ: first\nU: Oh \nR:     6  2 R\n";
+  EXPECT_EQ(LogAtTheEnd("DataSet1.LOG"), first);
+
+  StartLesson("DataSet1");
+  AddLogEntry(QuestionEntry, "second");
+  EXPECT_EQ(LogAtTheEnd("DataSet1.LOG"), first + "S: UNKNOWN\nQ: second\n");
+}
+
+TEST_F(ProgressLog, CutsLongEntriesAndOwnsUpToLostOnes) {
+  StartLesson("  ");
+  AddLogEntry(UnrecognizedEntry, Keys(255, 'a'));
+  AddLogEntry(QuestionEntry, "kept");
+  Machine.freeMemory = 199;
+  AddLogEntry(UnrecognizedEntry, Keys(250, 'b'));
+  EXPECT_EQ(LogAtTheEnd("NONAME.LOG"),
+            "S: UNKNOWN\nU: " + Keys(253, 'a') + "\nQ: kept\n***** LOGGING INCOMPLETE *****\n");
+}
+
+TEST_F(ProgressLog, AFileThatCannotBeOpenedOrWrittenIsReported) {
+  fs::create_directory("closed.LOG");
+  fs::create_symlink("/dev/full", "full.LOG");
+  for (const char* id : {"closed", "full"}) {
+    StartLesson(id);
+    SetLogMode(LogAlsoTimes);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ExitCodeOf(EndLesson), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(id));
+  }
+}
+
+}  // namespace
