@@ -4,6 +4,14 @@ void UseNormalColour() {
   SetPenColor(LightGrey);
 }
 
+void UseAlertColour() {
+  SetPenColor(LightRed);
+}
+
+void UseAccentColour() {
+  SetPenColor(LightCyan);
+}
+
 void StartText(int x, int y) {
   UseNormalColour();
   SetTextSize(2);

@@ -8,6 +8,12 @@
 // Makes the pen light grey, the colour of body text.
 void UseNormalColour();
 
+// Makes the pen light red, for what must catch the eye.
+void UseAlertColour();
+
+// Makes the pen light cyan, the colour of titles and results.
+void UseAccentColour();
+
 // Chooses body text, light grey at size 2, and places the pen.
 void StartText(int x, int y);
 
