@@ -1,0 +1,62 @@
+// Rules that simplify the evaluation of summations.
+#include "lessons/summation/tally03/parentheses_rule.h"
+#include "lessons/summation/tally03/rule_quiz.h"
+#include "lessons/summation/tally03/rules_summary.h"
+#include "lessons/summation/tally03/six_rules.h"
+#include "toolkit/lesson_toolkit.h"
+
+namespace {
+
+void ShowSummationRulesTitle() {
+  WriteTitle(LightCyan, 70, {"The Interpretation", "   and Use of"});
+  WriteCentered("the Summation Sign");
+  StartText(40, 210);
+  WriteLine("  3 - Some rules to simplify");
+  WriteText("     calculations of summations.");
+  WaitForEnter();
+}
+
+void IntroduceTheRules() {
+  StartPage(40, 35);
+  WriteLine("In the first 2 lessons you saw how");
+  WriteLine("to evaluate both single and double");
+  WriteLine("summations.");
+  NewLine(1);
+  WriteLine("In this lesson you will be shown");
+  WriteLine("some rules which may simplify the");
+  WriteLine("calculations that are involved.");
+  NewLine(1);
+  WriteLine("After the rules have been presented");
+  WriteLine("there will be a short quiz, with");
+  WriteLine("several summations to evaluate, where");
+  WriteText("you may make use of the rules.");
+  WaitForEnter();
+}
+
+void AnnounceTheQuiz() {
+  ClearWindow();
+  UseAccentColour();
+  SetTextSize(3);
+  PlacePen(40, 140);
+  WriteText("Now for the quiz ...");
+  Pause(200);
+}
+
+}  // namespace
+
+void Tally03Main() {
+  StartLesson("tally03");
+  ShowSummationRulesTitle();
+  IntroduceTheRules();
+  PresentSumOfConstant();
+  PresentConstantFactor();
+  PresentDistribution();
+  PresentSumOfProducts();
+  PresentSumOfSquares();
+  PresentOutsideFactor();
+  FinishRulesAndEnableSummaryKey();
+  AnnounceTheQuiz();
+  RunRuleQuiz();
+  PresentParenthesesRule();
+  EndLesson();
+}
