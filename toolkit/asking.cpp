@@ -9,6 +9,11 @@ void Ask(const Question& question) {
   AskQuestion(question.id);
 }
 
+void RepeatUntilMastered(int target, const std::function<void()>& pass) {
+  const int baseline = RightFirstTry;
+  while (RightFirstTry - baseline < target) pass();
+}
+
 char ReadReplyLetter() {
   ReadAnswer();
   UpperCase(AnswerText);

@@ -1,6 +1,7 @@
 // Questions as records, and replies that are not judged.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "runtime/lesson_runtime.h"
@@ -22,6 +23,9 @@ struct Question {
 
 // Asks the question at the pen. Judging switches and feedback settings are the caller's.
 void Ask(const Question& question);
+
+// Repeats whole passes of questions until `target` more have been right at the first try.
+void RepeatUntilMastered(int target, const std::function<void()>& pass);
 
 // Reads a line and returns its first character as a capital; a blank for an empty line.
 char ReadReplyLetter();
