@@ -1,0 +1,20 @@
+// The numbers that exercises are made of, and their sums.
+#pragma once
+
+#include <vector>
+
+#include "platform/text255.h"
+
+// Consecutive subscripts, both ends included.
+struct IndexRange {
+  int from, to;
+};
+
+// A uniform whole number from `low` up to but not including `high`.
+int RandomIntInRange(int low, int high);
+
+// The terms added up.
+int TotalOf(const std::vector<int>& terms);
+
+// The addition written out with `plus` between the terms, as in "2+0+1 = 3".
+Text255 WorkedSum(const std::vector<int>& terms, const char* plus);
