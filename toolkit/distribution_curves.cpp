@@ -43,7 +43,7 @@ void DrawDistributionCurve(CurveShape shape, const CurveStyle& style) {
   SetPenColor(LightGrey);
   SetPlotOrigin(60, 157);
   SetPlotExtents(0, 230, style.height, 0);
-  SetPlotRanges(0, HighestScore, 0, 0.012);
+  UseScoreRanges();
   DrawAxes(0, 0, 0, 0);
   SetTextSize(1);
   if (style.labelled) LabelScoreAxis();
@@ -58,6 +58,10 @@ void DrawDistributionCurve(CurveShape shape, const CurveStyle& style) {
     TraceCurve(-style.reach, style.reach, 0.2,
                [&](Real6 x) { return std::exp(-x * x / style.bellWidth); });
   }
+}
+
+void UseScoreRanges() {
+  SetPlotRanges(0, HighestScore, 0, 0.012);
 }
 
 void ShowCriticalRegion(int confidence, Curve curve) {

@@ -21,6 +21,9 @@ inline constexpr CurveStyle ScoreCurve = {157, 3.3, 1.5, LightRed, true};
 // The colour stays the curve's, and the text size is 1, or 2 after labels.
 void DrawDistributionCurve(CurveShape shape, const CurveStyle& style);
 
+// Gives the plotting frame the ranges of the skewed curves: scores 0 to 330, densities 0 to 0.012.
+void UseScoreRanges();
+
 enum class Curve { DrawnFirst, AlreadyThere };
 
 // Draws the critical values of 90, 95 or 99 per cent on the sampling bell and shades the area
