@@ -24,7 +24,7 @@ void ShowRulesSummary() {
   ListRule(3, SumOverI("n"), "(", X("i"), "+", Y("i"), ") = ", sumOfX, "+", SumOverI("n"), Y("i"));
   ListRule(4, WriteSumOfProductsRule);
   ListRule(5, WriteSumOfSquaresRule);
-  // This ends at the edge of the screen: there is no room for the gap of ProductOfSums.
+  // Without the gap of ProductOfSums, as this already ends at the edge of the screen.
   ListRule(6, SumOverI("n"), SumOverJ("m"), X("i"), Y("j"), " = ", sumOfX, SumOverJ("m"), Y("j"));
 }
 

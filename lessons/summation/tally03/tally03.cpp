@@ -26,9 +26,9 @@ void IntroduceTheRules() {
   WriteLine("some rules which may simplify the");
   WriteLine("calculations that are involved.");
   NewLine(1);
-  WriteLine("After the rules have been presented");
-  WriteLine("there will be a short quiz, with");
-  WriteLine("several summations to evaluate, where");
+  WriteLine("After all of the rules have been");
+  WriteLine("presented, there will be a short");
+  WriteLine("quiz on evaluating summations, where");
   WriteText("you may make use of the rules.");
   WaitForEnter();
 }
