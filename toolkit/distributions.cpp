@@ -35,8 +35,8 @@ Real6 ComplementaryErrorFunction(Real6 t) {
   return t < 9.25 ? ErfcInTheTail(t) : 0;
 }
 
-Real6 NormalCdf(Real6 x) {
-  return 0.5 * ComplementaryErrorFunction(-x * 0.707107);
+Real6 NormalCdf(Real6 x, Real6 rootOfHalf) {
+  return 0.5 * ComplementaryErrorFunction(-x * rootOfHalf);
 }
 
 Real6 ExGaussianDensity(Real6 x) {

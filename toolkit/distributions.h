@@ -7,7 +7,8 @@
 Real6 ComplementaryErrorFunction(Real6 t);
 
 // The probability that a standard normal variable is at most x, to about 1e-7.
-Real6 NormalCdf(Real6 x);
+// A lesson may give the scaling constant, the root of a half, to more places.
+Real6 NormalCdf(Real6 x, Real6 rootOfHalf = 0.707107);
 
 // The density of the skewed distribution of scores, which runs from 0 to about 330.
 Real6 ExGaussianDensity(Real6 x);
