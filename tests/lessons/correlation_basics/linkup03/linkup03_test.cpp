@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/lesson_runtime.h"
+#include "tests/lessons/correlation_basics/plotted_correlation.h"
+#include "tests/support/play.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The letter of the option on the screen that scores highest.
+std::string BestOption(const std::function<Real6(Real6)>& score) {
+  const std::string screen = ScreenText();
+  const auto scoreOf = [&](char letter) {
+    return score(std::stod(screen.substr(screen.find(std::string{letter, ')'}) + 2)));
+  };
+  return {std::ranges::max({'a', 'b', 'c', 'd'}, {}, scoreOf)};
+}
+
+Keys WorkItOut() {
+  if (WhatIsAwaited() != Awaiting::Answer) return Enter;
+  if (ScreenShows("strongest")) return BestOption([](Real6 r) { return std::abs(r); }) + Enter;
+  if (const std::optional<Real6> seen = PlottedCorrelation()) {
+    return BestOption([&](Real6 r) { return -std::abs(r - *seen); }) + Enter;
+  }
+  return (ScreenShows("then ryx =") ? "0.45" : "d") + Enter;
+}
+
+// Plays the quiz with these answers, in order, and returns the report.
+std::string ReportAfter(const std::vector<std::string>& answers) {
+  std::size_t given = 0;
+  std::vector<std::string> screens;
+  const auto student = [&] {
+    return WhatIsAwaited() == Awaiting::Answer ? answers.at(given++) + Enter : Enter;
+  };
+  EXPECT_THAT(Play(Recording(student, screens)), IsEmpty());
+  EXPECT_EQ(given, answers.size());
+  return screens.back();
+}
+
+TEST(Linkup03, WhatTheScreenShowsLeadsToTheRightAnswers) {
+  for (int seed = 0; seed < 100; ++seed) {
+    EXPECT_THAT(Play(WorkItOut, {.seed = seed}), IsEmpty());
+    EXPECT_EQ(RightFirstTry, 6) << "seed " << seed;
+  }
+}
+
+TEST(Linkup03, TheSymmetryOfRMayBeWrittenInSeveralWays) {
+  for (const char* right : {"RXY", ".45", "+0.45", "+.45"}) {
+    EXPECT_THAT(ReportAfter({"C.", "a", "c", "d", right, "d"}), HasSubstr("You got 6 right"));
+  }
+  EXPECT_THAT(ReportAfter({"c", "a", "c", "d", "45", "-.45", "ryx", "d"}),
+              HasSubstr("you got 5 correct"));
+}
+
+TEST(Linkup03, TheAdviceFollowsTheScore) {
+  EXPECT_THAT(ReportAfter({"a", "c", "?", "a", "c", "d", "rxy", "d"}),
+              HasSubstr("should be ready"));
+  EXPECT_THAT(ReportAfter({"a", "c", "b", "a", "b", "c", "d", "rxy", "d"}),
+              HasSubstr("you may want review"));
+  EXPECT_THAT(ReportAfter({"a", "b", "d", "b", "c", "d", "a", "b", "d", "a", "b", "c", "rxy", "d"}),
+              HasSubstr("you should review"));
+}
+
+}  // namespace
