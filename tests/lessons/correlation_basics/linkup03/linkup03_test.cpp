@@ -5,6 +5,7 @@
 
 #include "runtime/lesson_runtime.h"
 #include "tests/lessons/correlation_basics/plotted_correlation.h"
+#include "tests/lessons/correlation_basics/report_after.h"
 #include "tests/support/play.h"
 
 namespace {
@@ -28,18 +29,6 @@ Keys WorkItOut() {
     return BestOption([&](Real6 r) { return -std::abs(r - *seen); }) + Enter;
   }
   return (ScreenShows("then ryx =") ? "0.45" : "d") + Enter;
-}
-
-// Plays the quiz with these answers, in order, and returns the report.
-std::string ReportAfter(const std::vector<std::string>& answers) {
-  std::size_t given = 0;
-  std::vector<std::string> screens;
-  const auto student = [&] {
-    return WhatIsAwaited() == Awaiting::Answer ? answers.at(given++) + Enter : Enter;
-  };
-  EXPECT_THAT(Play(Recording(student, screens)), IsEmpty());
-  EXPECT_EQ(given, answers.size());
-  return screens.back();
 }
 
 TEST(Linkup03, WhatTheScreenShowsLeadsToTheRightAnswers) {

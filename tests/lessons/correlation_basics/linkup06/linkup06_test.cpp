@@ -4,25 +4,12 @@
 
 #include "lessons/correlation_basics/linkup06/coefficient_options.h"
 #include "platform/random.h"
-#include "tests/support/play.h"
+#include "tests/lessons/correlation_basics/report_after.h"
 
 namespace {
 
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
-
-// Plays the quiz with these answers, in order, and returns the report.
-std::string ReportAfter(const std::vector<std::string>& answers) {
-  std::size_t given = 0;
-  std::vector<std::string> screens;
-  const auto student = [&] {
-    return WhatIsAwaited() == Awaiting::Answer ? answers.at(given++) + Enter : Enter;
-  };
-  EXPECT_THAT(Play(Recording(student, screens)), IsEmpty());
-  EXPECT_EQ(given, answers.size());
-  return screens.back();
-}
 
 TEST(Linkup06, TheNegativeOptionIsAlwaysTheStrongest) {
   for (int seed = 0; seed < 1000; ++seed) {
