@@ -1,7 +1,7 @@
 # Shared by the commands at the top of the project, which source it from there.
 
 lesson_packages="g++ cmake make libsdl2-dev libx11-dev"
-test_packages="$lesson_packages libgtest-dev libgmock-dev libpng-dev libxtst-dev xvfb"
+test_packages="$lesson_packages libgtest-dev libgmock-dev libpng-dev libxtst-dev xvfb x11-xkb-utils"
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <set>
+#include <tuple>
+
+#include "lessons/correlation_further/linkup10/exercises.h"
+#include "runtime/lesson_runtime.h"
+#include "tests/support/play.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// From the size of z alone; 0 when it is not significant.
+int ExpectedConfidence(double z) {
+  z = std::abs(z);
+  return z >= 2.58 ? 99 : z >= 1.96 ? 95 : z >= 1.68 ? 90 : 0;
+}
+
+double FisherZ(double r) {
+  return std::round(std::atanh(r) * 1000) / 1000;
+}
+
+TEST(Linkup10, EveryPossibleDrawKeepsItsPromisesAndIsDecidedRightly) {
+  std::set<std::tuple<double, double, int>> oneSample;
+  std::set<std::tuple<double, double, int, int>> twoSamples;
+  SeedRandom(1);
+  for (int draw = 0; draw < 20'000; ++draw) {
+    const OneSampleExercise one = RandomOneSampleExercise();
+    oneSample.insert({one.sample.r, one.hypothesis.r, one.n});
+    ASSERT_EQ(ConfidenceReached(ZValue(one)).value_or(0),
+              ExpectedConfidence((FisherZ(one.sample.r) - FisherZ(one.hypothesis.r)) *
+                                 std::sqrt(one.n - 3)));
+    const TwoSampleExercise two = RandomTwoSampleExercise();
+    twoSamples.insert({two.first.r, two.second.r, two.n1, two.n2});
+    ASSERT_EQ(ConfidenceReached(ZValue(two)).value_or(0),
+              ExpectedConfidence((FisherZ(two.first.r) - FisherZ(two.second.r)) /
+                                 std::sqrt(1.0 / (two.n1 - 3) + 1.0 / (two.n2 - 3))));
+    ASSERT_THAT(one.n, testing::AnyOf(28, 39, 52, 67, 84));
+  }
+  // Ordered pairs of different rows, but for .0 with .8; and five sizes.
+  EXPECT_EQ(oneSample.size(), 18 * 5);
+  EXPECT_EQ(twoSamples.size(), 18 * 5 * 4);
+  EXPECT_EQ(ConfidenceReached(-1.96), 95);
+}
+
+double NumberAfter(const std::string& lead) {
+  const std::string screen = ScreenText();
+  return std::stod(screen.substr(screen.find(lead) + lead.size()));
+}
+
+// Works the answer out from the screen, and writes table values without their leading zero.
+std::string WorkedOutAnswer() {
+  if (ScreenShows("Can we conclude")) {
+    return std::abs(NumberAfter("Our z value is")) > NumberAfter("AND +") ? "yes" : "no";
+  }
+  const std::pair<const char*, const char*> sources[] = {
+      {"of n ?", "a sample of"},    {"of n1 ?", "one sample of"}, {"of n2 ?", "another sample of"},
+      {"of zr ?", "compute rxy ="}, {"of za ?", "xy ="},          {"of zr1 ?", "compute r1 ="},
+      {"of zr2 ?", "compute r2 ="}};
+  for (const auto& [question, lead] : sources) {
+    if (!ScreenShows(question)) continue;
+    const double value = NumberAfter(lead);
+    const std::string text(value > 1 ? IntToStr(Round(value), 0).View()
+                                     : RealToStr(FisherZ(value), 0, 3).View());
+    return text.substr(text[0] == '0');
+  }
+  throw std::runtime_error("an unknown question:\n" + ScreenText());
+}
+
+TEST(Linkup10, AnswersWorkedOutFromTheScreenAreRight) {
+  for (int seed = 0; seed < 12; ++seed) {
+    const Student right = RightStudent();
+    const auto student = [&] {
+      return WhatIsAwaited() == Awaiting::Answer ? WorkedOutAnswer() + Enter : right();
+    };
+    EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty());
+    EXPECT_EQ(RightFirstTry, 18) << "seed " << seed;
+  }
+}
+
+TEST(Linkup10, AMisplacedPointIsWrongAndCostsTheRecommendation) {
+  std::vector<std::string> screens;
+  const auto student = [] {
+    if (WhatIsAwaited() == Awaiting::EnterKey) return Enter;
+    if (WhatIsAwaited() == Awaiting::Reply) return "no" + Enter;
+    std::string answer = WorkedOutAnswer();
+    if (const std::size_t point = answer.find('.'); point != std::string::npos) {
+      answer.erase(point, 1);
+      if (Tries > 0) answer.insert(point + 1, ".");
+    }
+    return answer + Enter;
+  };
+  EXPECT_THAT(Play(Recording(student, screens), {.seed = 2}), IsEmpty());
+  EXPECT_THAT(screens.back(), HasSubstr("you got 5 correct"));
+  EXPECT_THAT(screens.back(), HasSubstr("you should review"));
+}
+
+}  // namespace
