@@ -1,5 +1,4 @@
 // The clocks, the memory and the end of the program.
-#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,7 +7,6 @@
 #include <ctime>
 
 #include "platform/host.h"
-#include "platform/sdl/signals.h"
 #include "platform/sdl/tone.h"
 
 Microseconds HostNow() {
@@ -41,7 +39,6 @@ std::size_t HostLargestFreeBlock() {
 }
 
 void HostExit(int code) {
-  StopWatchingEndSignals();
   HostSetTone(0);
   HostCloseScreen();
   if (!ShutDownTone()) {
@@ -49,6 +46,7 @@ void HostExit(int code) {
     std::fflush(nullptr);
     std::_Exit(code);
   }
-  SDL_Quit();
+  // No SDL_Quit: SDL wakes its waits by messages to the window, and on a busy machine the last
+  // may arrive when the window is gone. SDL_Quit would read X11's complaint and exit with 1.
   std::exit(code);
 }

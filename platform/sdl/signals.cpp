@@ -4,11 +4,9 @@
 #include <pthread.h>
 
 #include <csignal>
+#include <thread>
 
 namespace {
-
-pthread_t watcher;
-bool watching = false;
 
 sigset_t EndSignals() {
   sigset_t signals;
@@ -18,14 +16,13 @@ sigset_t EndSignals() {
   return signals;
 }
 
-void* PostQuitOnSignal(void*) {
+void PostQuitOnSignals() {
   const sigset_t signals = EndSignals();
-  int received = 0;
-  sigwait(&signals, &received);
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);
-  return nullptr;
+  for (int received = 0; sigwait(&signals, &received) == 0;) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  }
 }
 
 }  // namespace
@@ -37,12 +34,5 @@ void HoldEndSignals() {
 }
 
 void StartWatchingEndSignals() {
-  if (!watching) watching = pthread_create(&watcher, nullptr, PostQuitOnSignal, nullptr) == 0;
-}
-
-void StopWatchingEndSignals() {
-  if (!watching) return;
-  pthread_kill(watcher, SIGTERM);
-  pthread_join(watcher, nullptr);
-  watching = false;
+  std::thread(PostQuitOnSignals).detach();
 }

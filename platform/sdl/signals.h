@@ -7,6 +7,3 @@ void HoldEndSignals();
 
 // Posts SDL_QUIT when one of the two is pending; SDL's events must be running.
 void StartWatchingEndSignals();
-
-// Makes sure that nothing more is posted, so that SDL can be shut down.
-void StopWatchingEndSignals();

@@ -74,15 +74,8 @@ bool WindowIsOpen() {
 
 void ServeWindowEvent(const SDL_WindowEvent& event) {
   if (framebuffer == nullptr) return;
-  switch (event.event) {
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      // SDL drops the pixels on more occasions than it tells of, as when a window was minimised.
-      if (!PresentWholeWindow()) PaintAfresh();
-      break;
-    default:
-      break;
+  if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (!PresentWholeWindow()) PaintAfresh();
   }
 }
 

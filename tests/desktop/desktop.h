@@ -20,7 +20,8 @@ std::string DisplaySetting();
 // What the display shows in a rectangle of its pixels, as 0xRRGGBB row after row.
 std::vector<std::uint32_t> Capture(PixelRect area);
 
-// The same for an area of the page: the colour in the middle of each of the page's pixels.
+// The same for an area of the page: the colour in the middle of each of the page's pixels. On
+// a desktop smaller than 1280 by 960 it may be a blend.
 std::vector<std::uint32_t> CapturePage(PixelRect area = WholePage);
 
 // Whether the text stands anywhere on the page, in the default font and in one colour.

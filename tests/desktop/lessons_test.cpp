@@ -14,7 +14,7 @@ const std::string LessonFolder = LESSON_FOLDER "/";
 
 class DeliveredLesson : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(OpenDesktop(1024, 768)) << "Xvfb did not start"; }
+  void SetUp() override { ASSERT_TRUE(OpenDesktop(1280, 960)) << "Xvfb did not start"; }
   void TearDown() override { CloseDesktop(); }
 };
 

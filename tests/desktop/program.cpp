@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -54,9 +55,10 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::microsecond
 Program::Program(std::vector<std::string> command, std::vector<std::string> settings)
     : output_file(memfd_create("output", MFD_CLOEXEC)),
       error_file(memfd_create("errors", MFD_CLOEXEC)) {
-  for (const std::string name : {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+  for (const std::string name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name.c_str())) settings.push_back(name + "=" + value);
   }
+  settings.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions='" LEAK_SUPPRESSIONS "'");
   const std::vector<char*> arguments = NullTerminated(command);
   const std::vector<char*> environment = NullTerminated(settings);
   pid = fork();
