@@ -16,7 +16,7 @@ void DrawScoreGrid(IndexRange run) {
 }
 
 void ShowSumSoFar(Colour colour, const Text255& lower, const Text255& upper) {
-  ClearArea(220, 148, 600, 210);
+  ClearArea(220, 148, 600, 210);  // the lower limit starts left of the sign
   PlacePen(240, 166);
   WriteText(In(colour, Sized(3, SumOfX("i=" + lower, upper))));
 }

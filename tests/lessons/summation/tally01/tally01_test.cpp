@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+
+#include "lessons/summation/shared/advice.h"
+#include "lessons/summation/tally01/exercises.h"
+#include "platform/random.h"
+#include "runtime/lesson_runtime.h"
+#include "tests/support/play.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<int> NumbersAfter(const std::string& pattern, const std::string& text) {
+  const std::regex number(pattern + "(\\d+)");
+  std::vector<int> numbers;
+  for (std::sregex_iterator match(text.begin(), text.end(), number), end; match != end; ++match) {
+    numbers.push_back(std::stoi((*match)[1]));
+  }
+  return numbers;
+}
+
+// The terms of the sum that is being asked for.
+std::vector<int> TermsOnScreen() {
+  std::vector<int> limits = NumbersAfter("", ScreenText(Yellow));
+  if (limits.empty()) limits = {1, 9};
+  std::vector<int> terms;
+  for (int i = limits.at(0); i <= limits.at(1); ++i) {
+    terms.push_back(NumbersAfter("X" + std::to_string(i) + " = ", ScreenText()).at(0));
+  }
+  return terms;
+}
+
+int AnswerFromScreen() {
+  if (ScreenShows("quantity at the right")) return TotalOf(TermsOnScreen());
+  const std::vector<int> highlighted = NumbersAfter("X", ScreenText(Yellow));
+  return ScreenShows("lower value") ? highlighted.front() : highlighted.back();
+}
+
+Student Answering(const std::function<int()>& answer) {
+  return [answer] {
+    return WhatIsAwaited() == Awaiting::Answer ? std::to_string(answer()) + Enter : Enter;
+  };
+}
+
+TEST(Tally01, DataCoversItsRangesAndNoMore) {
+  std::set<int> openingEnds, laterStarts, laterEnds, values, partStarts, partEnds;
+  for (int seed = 0; seed < 1000; ++seed) {
+    SeedRandom(seed);
+    openingEnds.insert(RandomOpeningRun().to);
+    const IndexRange later = RandomLaterRun();
+    laterStarts.insert(later.from);
+    laterEnds.insert(later.to);
+    const SumExercise exercise = RandomSumExercise();
+    values.insert(exercise.values.begin(), exercise.values.end());
+    partStarts.insert(exercise.part.from);
+    partEnds.insert(exercise.part.to);
+  }
+  EXPECT_THAT(openingEnds, ElementsAre(5, 6, 7, 8, 9));
+  EXPECT_THAT(laterStarts, ElementsAre(10, 11, 12, 13, 14, 15, 16));
+  EXPECT_THAT(laterEnds, ElementsAre(20, 21, 22, 23, 24, 25, 26, 27, 28));
+  EXPECT_THAT(values, ElementsAre(0, 1, 2));
+  EXPECT_THAT(partStarts, ElementsAre(2, 3, 4));
+  EXPECT_THAT(partEnds, ElementsAre(6, 7, 8));
+}
+
+TEST(Tally01, AnswersWorkedOutFromTheScreenAreRight) {
+  const Student student = Answering([] {
+    if (Tries > 0) throw std::runtime_error("judged wrong:\n" + ScreenText());
+    return AnswerFromScreen();
+  });
+  for (int seed = 0; seed < 20; ++seed) {
+    EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty()) << "seed " << seed;
+    EXPECT_EQ(QuestionsAsked, 7);
+  }
+}
+
+TEST(Tally01, OneDigitDoesNotPassForADoubledOne) {
+  std::set<int> tried;
+  int slips = 0;
+  const Student student = Answering([&] {
+    const int answer = AnswerFromScreen();
+    if (Tries > 0 || answer == 0 || answer % 11 != 0) return answer;
+    tried.insert(answer);
+    ++slips;
+    return answer / 11;
+  });
+  for (int seed = 0; seed < 100 && tried.size() < 2; ++seed) {
+    slips = 0;
+    Play(student, {.seed = seed});
+    EXPECT_EQ(RightFirstTry, QuestionsAsked - slips) << "seed " << seed;
+  }
+  EXPECT_THAT(tried, ElementsAre(11, 22));
+}
+
+TEST(Tally01, DrillsRepeatInWholePassesUntilEnoughAreRightAtOnce) {
+  struct Case {
+    std::set<int> slips;  // the questions, from 0, that are right only at the second try
+    int asked;
+  };
+  for (const Case& test : {Case{{3}, 8 + 3}, Case{{0, 1, 2, 4, 5}, 12 + 3}, Case{{5}, 4 + 6},
+                           Case{{4, 5, 7, 8}, 4 + 9}}) {
+    Play(Answering([&] {
+      return Tries == 0 && test.slips.contains(QuestionsAsked) ? 99 : AnswerFromScreen();
+    }));
+    EXPECT_EQ(QuestionsAsked, test.asked);
+    EXPECT_EQ(QuestionsRight, test.asked);
+  }
+}
+
+TEST(Tally01, LeavingOutTheEndTermsIsRecognisedAndTheSumIsWorkedOut) {
+  std::vector<std::string> screens;
+  std::vector<int> terms;
+  const Student student = Answering([&] {
+    if (QuestionsAsked != 5) return AnswerFromScreen();
+    terms = TermsOnScreen();
+    return TotalOf(terms) - terms.front() - terms.back();
+  });
+  Play(Recording(student, screens), {.seed = 1});
+  ASSERT_GT(terms.front() + terms.back(), 0) << "this seed hides the mistake";
+  EXPECT_THAT(screens, Contains(HasSubstr("Perhaps you forgot")));
+  std::string addition;
+  for (const int term : terms) addition += (addition.empty() ? "" : "+") + std::to_string(term);
+  EXPECT_THAT(screens, Contains(HasSubstr(addition + " = " + std::to_string(TotalOf(terms)))));
+}
+
+TEST(Tally01, AdviceChangesAtItsThresholds) {
+  struct Case {
+    int asked, right, firstTry;
+    Advice advice;
+  };
+  for (const Case& test :
+       {Case{15, 9, 9, Advice::ShouldReview}, Case{15, 10, 7, Advice::MayReview},
+        Case{15, 10, 8, Advice::Proceed}, Case{10, 6, 6, Advice::ShouldReview},
+        Case{30, 20, 15, Advice::MayReview}, Case{30, 20, 16, Advice::Proceed}}) {
+    QuestionsAsked = test.asked;
+    QuestionsRight = test.right;
+    RightFirstTry = test.firstTry;
+    EXPECT_EQ(AdviceOnDrills(), test.advice) << test.asked << " " << test.right;
+  }
+}
+
+}  // namespace
