@@ -13,10 +13,7 @@ void UseKnownValueColour() {
   SetPenColor(Yellow);
 }
 
-// The blank clears the whole cell, of which the small exponent covers only a part.
 void WriteSquaredMark() {
-  WriteText(" ");
-  MovePen(GetX() - CharWidth(), GetY());
   WriteSuperscript("2");
 }
 
@@ -41,6 +38,20 @@ Piece Spread(int n, const char* variable, int sumOfSquares, int squareOfSum) {
 
 }  // namespace
 
+PearsonSums SumsOfScores(std::span<const int> x, std::span<const int> y) {
+  PearsonSums sums = {.n = static_cast<int>(x.size())};
+  for (int i = 0; i < sums.n; ++i) {
+    sums.sumXY += x[i] * y[i];
+    sums.sumX += x[i];
+    sums.sumY += y[i];
+    sums.sumOfXSquared += x[i] * x[i];
+    sums.sumOfYSquared += y[i] * y[i];
+  }
+  sums.squareOfSumX = sums.sumX * sums.sumX;
+  sums.squareOfSumY = sums.sumY * sums.sumY;
+  return sums;
+}
+
 void ShowPearsonFormula(const PearsonSums& sums, int x, int y, FormulaLabel label) {
   UseSymbolColour();
   SetTextSize(2);
@@ -50,17 +61,17 @@ void ShowPearsonFormula(const PearsonSums& sums, int x, int y, FormulaLabel labe
   SetDrawMode(DrawOpaque);
   WriteText(" =  ", MarginHere);
 
-  MovePen(LeftMargin, y - CharHeight() / 2 - 3);
-  WriteText("     ", Term(sums.n, "n"), Factor(sums.sumXY, SumOf("XY")), " - ",
-            Term(sums.sumX, SumOf("X")), Factor(sums.sumY, SumOf("Y")), "     ");
+  const int numeratorY = y - CharHeight() / 2 - 3;
+  const int denominatorY = y + CharHeight() / 2 + 6;
+  // A number can be shorter than its symbol, and opaque text would not take away the longer bars.
+  ClearArea(LeftMargin, numeratorY, LessonArea.x2, denominatorY + CharHeight());
 
-  MovePen(LeftMargin, y + CharHeight() / 2 + 6);
-  BeginRoot();
-  WriteText(" [", Spread(sums.n, "X", sums.sumOfXSquared, sums.squareOfSumX), "] [",
-            Spread(sums.n, "Y", sums.sumOfYSquared, sums.squareOfSumY), "] ");
-  const int end = GetX();
-  WriteText("      ");
-  MovePen(end, GetY());
-  EndRoot();
-  DrawLine(RootX - 8, RootY - 4, end + 8, RootY - 4);
+  MovePen(LeftMargin, numeratorY);
+  WriteText("     ", Term(sums.n, "n"), Factor(sums.sumXY, SumOf("XY")), " - ",
+            Term(sums.sumX, SumOf("X")), Factor(sums.sumY, SumOf("Y")));
+
+  MovePen(LeftMargin, denominatorY);
+  WriteText(Root(" [", Spread(sums.n, "X", sums.sumOfXSquared, sums.squareOfSumX), "] [",
+                 Spread(sums.n, "Y", sums.sumOfYSquared, sums.squareOfSumY), "] "));
+  DrawLine(RootX - 8, RootY - 4, GetX() + 8, RootY - 4);
 }

@@ -1,6 +1,8 @@
 // The computational formula for r, filled in value by value.
 #pragma once
 
+#include <span>
+
 // A 0 stands for a value that is not yet found, and is shown as its symbol.
 struct PearsonSums {
   int n = 0;
@@ -12,6 +14,9 @@ struct PearsonSums {
   int sumOfYSquared = 0;
   int squareOfSumY = 0;
 };
+
+// All eight values for pairs of whole scores.
+PearsonSums SumsOfScores(std::span<const int> x, std::span<const int> y);
 
 // A formula that continues the line above leaves out its "r".
 enum class FormulaLabel { Shown, Erased };
