@@ -1,6 +1,7 @@
 #include "tests/support/on_screen.h"
 #include "toolkit/distribution_curves.h"
 #include "toolkit/glyphs.h"
+#include "toolkit/pearson_formula.h"
 #include "toolkit/scatterplot.h"
 #include "toolkit/summation_sign.h"
 
@@ -67,6 +68,16 @@ TEST_F(Figures, CriticalRegionsAreShadedOutToTheirLinesAloneOrOverEachOther) {
       EXPECT_NEAR(shaded.y1, WorldToScreen(0, 1).y, 2) << confidence;
     }
   }
+}
+
+TEST_F(Figures, ARedrawingLeavesNothingOfALongerFormula) {
+  const PearsonSums longer = {8, 300, 30, 50, 160, 0, 400, 0};
+  const PearsonSums shorter = {8, 300, 30, 50, 160, 900, 400, 2500};
+  ShowPearsonFormula(shorter, 0, 225);
+  const PagePixels alone = *Machine.shown;
+  ShowPearsonFormula(longer, 0, 225);
+  ShowPearsonFormula(shorter, 0, 225);
+  EXPECT_TRUE(*Machine.shown == alone);
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// From the title, through the product of deviations and the covariance, to the formulas for r.
+void PresentPearsonDerivation();
