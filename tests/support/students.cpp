@@ -13,6 +13,9 @@ namespace {
 // After so many askings of one question the mistaken student knows it, or mastery would never come.
 constexpr int AskingsToLearn = 4;
 
+// Lessons seed from the clock, so without this a repeated exercise could draw the same data.
+constexpr Microseconds ThinkingTime = 1'000'000;
+
 bool OnSidePage() {
   return InStopDialog || ShowingPrevious || NavKeysOff;
 }
@@ -85,6 +88,7 @@ Awaiting WhatIsAwaited() {
 
 Student RightStudent() {
   return [given = std::map<const Prompt*, int>()]() mutable {
+    Machine.now += ThinkingTime;
     if (WhatIsAwaited() == Awaiting::EnterKey) return Enter;
     if (WhatIsAwaited() == Awaiting::Answer) return LineFor(RightList.entries[0], QuestionsAsked);
     const Prompt& prompt = PromptOnScreen();

@@ -71,10 +71,9 @@ Keys WorkedAnswer() {
   return LineOf(ValuesOnScreen().at(ExpressionAsked()));
 }
 
-// Gives these answers, takes every offer once, and takes long enough for new data to be drawn.
+// Gives these answers, and takes every offer once.
 Student Answering(const Student& answer) {
   return [answer, right = RightStudent()] {
-    Machine.now += 1'000'000;
     return WhatIsAwaited() == Awaiting::Answer ? answer() : right();
   };
 }
