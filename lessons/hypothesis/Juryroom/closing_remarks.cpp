@@ -34,9 +34,9 @@ void RecallZScores() {
   WriteLine("For example, z=-1.5 means that a ");
   WriteLine("score lies 1.5 standard deviations");
   WriteLine("below the mean. In a statistical test");
-  WriteLine("the individual observation is replaced");
-  WriteLine("by a sample statistic, such as the mean");
-  WriteText("IQ of our 16 children.");
+  WriteLine("the individual score is replaced by a");
+  WriteLine("sample statistic, such as a mean, and");
+  WriteText(WriteSmallSigma, " by that statistic's standard error.");
   WaitForEnterAndClear();
 }
 
@@ -44,8 +44,8 @@ void ShowCommonStructure() {
   StartText(10, 71);
   WriteLine("You will find that z-tests, t-tests");
   WriteLine("and F-tests all share a similar");
-  WriteLine("structure. Each test statistic is a");
-  WriteLine("ratio of this general form:");
+  WriteLine("structure. Each test statistic is,");
+  WriteLine("roughly speaking, a ratio of this form:");
   NewLine(1);
   SetPenColor(Yellow);
   WriteLine("     measure of effect size");

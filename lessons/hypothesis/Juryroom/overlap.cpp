@@ -58,8 +58,8 @@ void ExplainReasonableDoubt() {
   WriteLine("sure of it. Whichever way we decide,");
   WriteText("there is some chance that we are wrong.");
   PlacePenBelow(10, 35);
-  WriteLine("Like a judge in a courtroom, the best");
-  WriteLine("we can hope for is to be certain");
+  WriteLine("Like a judge in a courtroom, we can");
+  WriteLine("only aim to be certain of our verdict");
   WriteText("beyond a ", Underlined("reasonable doubt"), ".");
   WaitForEnterAndClear();
 }
@@ -69,8 +69,8 @@ void DefineSamplingDistribution() {
   WriteLine("Our evidence is the mean of a group,");
   WriteLine("not the IQ of one child. So to test");
   WriteLine("our hypothesis we need the ", Underlined("sampling"));
-  WriteLine(Underlined("distributions of the mean"), " of the two");
-  WriteLine("races.");
+  WriteLine(Underlined("distributions of the mean"), ", one for");
+  WriteLine("each race.");
   NewLine(1);
   WriteLine("Recall that a sampling distribution of");
   WriteLine("the mean is what results from ", Underlined("repeated"));
@@ -120,9 +120,9 @@ void PlotSamplingDistributions() {
   ShowFullCaption(Martians, 2);
   ShowFullCaption(Venusians, 40);
   StartText(16, 242);
-  WriteLine("Note that they have much smaller");
-  WriteLine("variances than the populations do.");
-  WriteLine("Even so, the two distributions still");
+  WriteLine("Note that the sampling distributions");
+  WriteLine("have much smaller variances than the");
+  WriteLine("populations, but that they still");
   WriteText("overlap.");
   WaitForEnter();
 }

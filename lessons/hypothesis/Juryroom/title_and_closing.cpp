@@ -80,6 +80,8 @@ void ShowTitleSequence() {
 
 void ShowClosingSequence() {
   ClearWindow();
+  // Stars between the letters would look like punctuation.
+  SetDrawMode(DrawOpaque);
   StarField();
   WriteInTriplex(8, 80, {"That's", "All!"});
   WaitForEnterAndClear();
