@@ -52,7 +52,8 @@ void AskDependentVariable() {
        .tries = 3,
        .right = {"reading achievement|achievement|ability|reading test|scores|grades|reading",
                  "  Correct."},
-       .wrong = {{"seating|seats|seating plan|arrangement", VariablesConfused}},
+       .wrong = {{"seating|seats|seating plan|arrangement|seating plans|arrangements",
+                  VariablesConfused}},
        .unrecognized = RecallTheExample,
        .afterLastTry =
            "That's three wrong answers. The dependent variable is reading achievement."});
@@ -64,7 +65,9 @@ void AskIndependentVariable() {
   WriteText("or factor ? ");
   Ask({.id = "Quest4",
        .tries = 3,
-       .right = {"seating|seats|seating plan|seating arrangement", "   Good."},
+       .right =
+           {"seating|seats|seating plan|seating arrangement|seating plans|seating arrangements",
+            "   Good."},
        .wrong = {{"achievement|reading achievement|ability|reading test|scores|grades|reading",
                   VariablesConfused}},
        .unrecognized = RecallTheExample,

@@ -101,6 +101,20 @@ TEST(Fratio01, TheMeansAreThoseOfTheScoresShownAndRoundHalfUp) {
   EXPECT_GT(halves, 0);
 }
 
+TEST(Fratio01, TheFactorIsRecognisedInThePluralThatTheLessonUses) {
+  for (const char* factor : {"seating plans", "Seating arrangements"}) {
+    const std::vector<std::string> answers = {"no", "no", "seating plans", "reading", factor, "b"};
+    std::size_t given = 0;
+    std::vector<std::string> screens;
+    const auto student = [&] {
+      return WhatIsAwaited() == Awaiting::Answer ? answers.at(given++) + Enter : Enter;
+    };
+    EXPECT_THAT(Play(Recording(student, screens)), IsEmpty());
+    EXPECT_THAT(screens, testing::Contains(HasSubstr("You are confusing")));
+    EXPECT_THAT(screens.back(), HasSubstr("you got 3 correct")) << factor;
+  }
+}
+
 TEST(Fratio01, TheReportJudgesTheLastThreeQuestionsOnly) {
   const struct {
     std::vector<std::string> answers;
