@@ -66,7 +66,7 @@ int CharHeight() {
 }
 
 int CharWidth() {
-  return TextWidth("X");
+  return std::max(1, TextWidth("X"));
 }
 
 PenState SavePenState() {

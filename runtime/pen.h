@@ -64,7 +64,7 @@ void RestoreTextSettings(const TextSettings& style);
 // The height of "X" in the current style.
 int CharHeight();
 
-// The width of "X" in the current style.
+// The width of "X" in the current style; never 0, however small a stroked font is scaled.
 int CharWidth();
 
 // All that a screen shown in the middle of a wait has to put back.

@@ -62,6 +62,10 @@ TEST_F(Tally03Runtime, EveryCharacterTakesOneCell) {
   MovePen(0, 100);
   WriteText("iii");
   EXPECT_EQ(GetX(), 3 * CharWidth());
+  SetTextScale(1, 100, 1, 100);
+  MovePen(0, 200);
+  WriteWrapped("iii");
+  EXPECT_EQ(GetX(), 3) << "a cell is never empty";
 }
 
 TEST_F(Tally03Runtime, ErasingTakesTheUnderlinesRowOnlyWhileUnderlining) {
