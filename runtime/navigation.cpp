@@ -96,7 +96,7 @@ void WaitForEnterNoSnapshot() {
 
 void ShowPreviousScreen() {
   if (!PrevScreenOn) return;
-  const ScreenPoint pen = {GetX(), GetY()};
+  const ScreenPoint pen = PenPosition();
   UsePage(1);
   ClearDevice();
   DrawPreviousScreen();

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+ScreenPoint PenPosition() {
+  return {GetX(), GetY()};
+}
+
 void PlacePen(int x, int y) {
   MoveTo(x, y);
   LeftMargin = x;
@@ -70,8 +74,8 @@ int CharWidth() {
 }
 
 PenState SavePenState() {
-  return {{GetX(), GetY()}, LeftMargin,  GetColor(),        GetBkColor(),
-          CurrentDrawMode,  UnderlineOn, GetTextSettings(), GetViewSettings()};
+  return {PenPosition(),   LeftMargin,  GetColor(),        GetBkColor(),
+          CurrentDrawMode, UnderlineOn, GetTextSettings(), GetViewSettings()};
 }
 
 void RestorePenState(const PenState& state) {

@@ -22,6 +22,9 @@ inline bool UnderlineOn = false;
 // What SetTextScale was last given.
 inline FontScale UserCharSize = {1, 1, 1, 1};
 
+// Where the pen is.
+ScreenPoint PenPosition();
+
 // Moves the pen and makes its x the left margin.
 void PlacePen(int x, int y);
 

@@ -122,7 +122,7 @@ void AskQuestion(const Text255& id) {
     AddLogEntry(QuestionEntry, QuestionId);
     StartQuestionTimer();
   }
-  const ScreenPoint place = {GetX(), GetY()};
+  const ScreenPoint place = PenPosition();
   const Colour colour = GetColor();
   Tries = 0;
   AnswerText = " ";

@@ -19,3 +19,12 @@ char ReadReplyLetter() {
   UpperCase(AnswerText);
   return AnswerText[0];
 }
+
+bool AskUntilYesOrNo(const std::function<void()>& prompt, const std::function<void()>& refuse) {
+  while (true) {
+    prompt();
+    const char reply = ReadReplyLetter();
+    if (reply == 'Y' || reply == 'N') return reply == 'Y';
+    refuse();
+  }
+}

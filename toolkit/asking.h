@@ -29,3 +29,7 @@ void RepeatUntilMastered(int target, const std::function<void()>& pass);
 
 // Reads a line and returns its first character as a capital; a blank for an empty line.
 char ReadReplyLetter();
+
+// Calls `prompt` and reads a reply at the pen until one begins with Y or N; true for Y.
+// Any other reply is answered by `refuse`, and is for `prompt` to wipe.
+bool AskUntilYesOrNo(const std::function<void()>& prompt, const std::function<void()>& refuse);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "toolkit/distributions.h"
+#include "toolkit/plot_label.h"
 #include "toolkit/prose.h"
 
 namespace {
@@ -18,13 +19,10 @@ void TraceCurve(Real6 from, Real6 to, Real6 step, const auto& height) {
 }
 
 void LabelScoreAxis() {
-  PlotMoveTo(290, -0.001);
-  WriteText("high");
-  PlotMoveTo(5, -0.001);
-  WriteText("low");
+  WriteLabel(290, -0.001, "high");
+  WriteLabel(5, -0.001, "low");
   SetTextSize(2);
-  PlotMoveTo(150, -0.001);
-  WriteText(In(LightRed, "Z"));
+  WriteLabel(150, -0.001, In(LightRed, "Z"));
 }
 
 void DrawNumberedBell() {
@@ -70,7 +68,7 @@ void ShowCriticalRegion(int confidence, Curve curve) {
   if (curve == Curve::DrawnFirst) DrawNumberedBell();
   SetPenColor(LightGrey);
   PlotLine(-critical, height, -critical, 0);
-  const ScreenPoint left = {GetX(), GetY()};
+  const ScreenPoint left = PenPosition();
   PlotLine(critical, height, critical, 0);
   // Over a narrower level the older lines are borders too, so each side needs its own seed.
   SetFill(SolidFill, LightRed);

@@ -73,5 +73,9 @@ void ShowPearsonFormula(const PearsonSums& sums, int x, int y, FormulaLabel labe
   MovePen(LeftMargin, denominatorY);
   WriteText(Root(" [", Spread(sums.n, "X", sums.sumOfXSquared, sums.squareOfSumX), "] [",
                  Spread(sums.n, "Y", sums.sumOfYSquared, sums.squareOfSumY), "] "));
-  DrawLine(RootX - 8, RootY - 4, GetX() + 8, RootY - 4);
+  DrawBarOverRoot(4);
+}
+
+void DrawBarOverRoot(int pixels) {
+  DrawLine(RootX - 8, RootY - pixels, GetX() + 8, RootY - pixels);
 }

@@ -24,3 +24,6 @@ enum class FormulaLabel { Shown, Erased };
 // Draws the formula from (x, y) over an earlier one. It leaves the text opaque, white and size 2.
 void ShowPearsonFormula(const PearsonSums& sums, int x, int y,
                         FormulaLabel label = FormulaLabel::Shown);
+
+// Draws the bar of a fraction so many pixels above its denominator, the root just written.
+void DrawBarOverRoot(int pixels);

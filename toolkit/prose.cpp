@@ -77,6 +77,10 @@ Piece Real(Real6 value, int width, int decimals) {
   return Piece([=] { WriteReal(value, width, decimals); });
 }
 
+Piece Gap(int pixels) {
+  return Piece([=] { MovePen(GetX() + pixels, GetY()); });
+}
+
 void MarginHere() {
   PlacePen(GetX(), GetY());
 }

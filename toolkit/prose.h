@@ -78,6 +78,9 @@ Piece Int(int value, int width);
 // A real right-aligned in `width` characters.
 Piece Real(Real6 value, int width, int decimals);
 
+// Moves the pen so many pixels along its line.
+Piece Gap(int pixels);
+
 // Writes nothing, but makes the pen's x the margin, so that the next lines hang under it.
 void MarginHere();
 

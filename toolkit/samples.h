@@ -7,6 +7,11 @@
 
 #include "platform/numbers.h"
 
+// A point in the coordinates of a plotting frame.
+struct WorldPoint {
+  Real6 x, y;
+};
+
 inline constexpr int MaxSampleSize = 200;
 
 // The correlation that the next sample is to have.

@@ -1,13 +1,8 @@
 #include "toolkit/scatterplot.h"
 
-#include "toolkit/samples.h"
+#include "toolkit/plot_label.h"
 
 namespace {
-
-void Label(Real6 x, Real6 y, const char* text) {
-  PlotMoveTo(x, y);
-  WriteText(text);
-}
 
 void DrawBlock(int centreX, int centreY, Colour colour) {
   const Colour found = GetColor();
@@ -29,14 +24,14 @@ void DrawUnitScatterFrame(AxisNames names) {
   SetPlotRanges(0, 1, 0, 1);
   DrawAxes(1, 0.1, 1, 0.1);
   SetTextSize(1);
-  Label(0.9, -0.1, "high");
-  Label(-0.22, 1, "high");
-  Label(-0.22, 0.07, " low");
-  Label(0.1, -0.1, "low");
+  WriteLabel(0.9, -0.1, "high");
+  WriteLabel(-0.22, 1, "high");
+  WriteLabel(-0.22, 0.07, " low");
+  WriteLabel(0.1, -0.1, "low");
   SetTextSize(2);
   if (names == AxisNames::Shown) {
-    Label(-0.2, 0.55, "Y");
-    Label(0.45, -0.1, "X");
+    WriteLabel(-0.2, 0.55, "Y");
+    WriteLabel(0.45, -0.1, "X");
   }
   SetPenColor(found);
 }
@@ -46,6 +41,12 @@ void PlotSample(PointMarker marker) {
     PlotMoveTo(SampleX[i], SampleY[i]);
     marker();
   }
+}
+
+void PlotPoint(WorldPoint point, Colour colour) {
+  PointColour = colour;
+  PlotMoveTo(point.x, point.y);
+  MarkPointBlock();
 }
 
 void MarkPointYellow() {

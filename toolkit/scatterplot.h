@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/lesson_runtime.h"
+#include "toolkit/samples.h"
 
 // Marks the point at the pen. Markers keep the pen colour and leave the draw mode normal.
 using PointMarker = void (*)();
@@ -17,6 +18,9 @@ void DrawUnitScatterFrame(AxisNames names = AxisNames::Shown);
 
 // Marks every point of SampleX and SampleY in the plotting frame.
 void PlotSample(PointMarker marker);
+
+// Marks one point of the plotting frame with a block; the colour becomes PointColour.
+void PlotPoint(WorldPoint point, Colour colour);
 
 // A yellow block of 3 by 3 pixels.
 void MarkPointYellow();

@@ -16,3 +16,19 @@ Advice AdviceOnScore(int leastRight, Real6 leastFirstTry) {
   if (QuestionsRight < leastRight) return Advice::ShouldReview;
   return RightFirstTry < leastFirstTry ? Advice::MayReview : Advice::Proceed;
 }
+
+Advice AdviceOnQuiz(int asked) {
+  return AdviceOnScore(asked - 3, (asked + 1) / 2.0);
+}
+
+void WriteAdvice(Advice advice, const char* punctuation) {
+  if (advice == Advice::Proceed) {
+    WriteLine("Therefore, you should be ready");
+    WriteText("to proceed to the next lesson", punctuation);
+  } else {
+    WriteLine(advice == Advice::ShouldReview ? "It seems that you should do this"
+                                             : "Therefore, you may want to do this");
+    WriteLine("lesson again before proceeding to");
+    WriteText("the next lesson", punctuation);
+  }
+}

@@ -25,7 +25,7 @@ TEST_F(Graphics, DrawsOnTheActivePageAndShowsTheVisualOne) {
 TEST_F(Graphics, AViewportShiftsAndClipsButLeavesThePen) {
   MoveTo(3, 4);
   SetViewPort(100, 50, 109, 59, true);
-  EXPECT_EQ(Pen(), (ScreenPoint{3, 4}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{3, 4}));
   Line(-20, 2, 700, 2);
   UseWholeScreen();
   EXPECT_EQ(InkOf(LightGrey), (ScreenBox{100, 52, 109, 52}));
@@ -115,7 +115,7 @@ TEST_F(Graphics, StrokedTextScalesAndAMissingFontFallsBackToTheDefault) {
   const ScreenPoint plain = {TextWidth("Hi"), TextHeight("Hi")};
   SetTextScale(2, 1, 3, 1);
   OutText("Hi");
-  EXPECT_EQ(Pen(), (ScreenPoint{2 * plain.x, 0}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{2 * plain.x, 0}));
   EXPECT_GT(InkOf(LightGrey).y2, 2 * plain.y);
 
   SetTextStyle(4, Horizontal, 5);

@@ -38,7 +38,7 @@ TEST_F(Navigation, TheStopDialogReturnsToTheF1ViewAndThatToTheLesson) {
   PlacePen(12, 34);
   ShowPage(Green);
   EXPECT_THAT(marks, ElementsAre(Red, Green, Red, Black, Red, Green));
-  EXPECT_EQ(Pen(), (ScreenPoint{12, 34}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{12, 34}));
   EXPECT_EQ(LeftMargin, 12);
   EXPECT_FALSE(EnterBoxShown());
 }
@@ -78,7 +78,7 @@ TEST_F(Navigation, ClearAreaOrdersItsCornersAndSparesTheStatusLine) {
   ClearArea(0, 345, 100, 349);
   EXPECT_EQ(InkOf(Black), (ScreenBox{600, 300, 639, 340}));
   EXPECT_EQ(CountPixels(Blue, WholeScreen), bar);
-  EXPECT_EQ(Pen(), (ScreenPoint{5, 6}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{5, 6}));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(Plotting, AnArrowHasTwoBarbsAndCanBeErased) {
   DrawArrow(100, 100, 200, 100, 0.2);
   EXPECT_EQ(GetPixel(180, 93), LightGrey);
   EXPECT_EQ(GetPixel(180, 107), LightGrey);
-  EXPECT_EQ(Pen(), (ScreenPoint{200, 100}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{200, 100}));
   SetDrawMode(DrawErase);
   MovePen(100, 100);
   DrawArrowTo(200, 100, 0.2);

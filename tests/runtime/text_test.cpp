@@ -17,7 +17,7 @@ TEST_F(Text, DrawModesClearDrawAndAlwaysAdvance) {
   SetDrawMode(DrawErase);
   WriteText("X");
   EXPECT_EQ(InkOf(LightGrey), NoInk);
-  EXPECT_EQ(Pen(), (ScreenPoint{32, 0}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{32, 0}));
 }
 
 TEST_F(Text, CentringLeavesOutMarks) {
@@ -46,10 +46,10 @@ TEST_F(Text, WrappingStartsAtThePenAndMirrorsTheLeftMargin) {
   PlacePen(50, 0);
   MovePen(590 - 3 * 16, 0);
   WriteWrapped("abc d");
-  EXPECT_EQ(Pen(), (ScreenPoint{66, 18}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{66, 18}));
   MovePen(590, 18);
   WriteWrapped("e");
-  EXPECT_EQ(Pen(), (ScreenPoint{66, 36}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{66, 36}));
 }
 
 TEST_F(Text, ScriptsAreHalfSizeAndThePenKeepsItsLine) {
@@ -71,7 +71,7 @@ TEST_F(Text, ScriptsAreHalfSizeAndThePenKeepsItsLine) {
     MovePen(100, 100);
     write(Block);
     EXPECT_EQ(InkOf(LightGrey), ink);
-    EXPECT_EQ(Pen(), (ScreenPoint{penX, 100}));
+    EXPECT_EQ(PenPosition(), (ScreenPoint{penX, 100}));
     EXPECT_EQ(CharHeight(), 8 * size);
   }
 }
@@ -81,7 +81,7 @@ TEST_F(Text, AnOverbarFitsTheLetterAndIsBright) {
   WriteOverlined("x");
   const ScreenBox letter = InkOf(LightGrey);
   EXPECT_EQ(InkOf(White), (ScreenBox{letter.x1, letter.y1 - 2, letter.x2, letter.y1 - 2}));
-  EXPECT_EQ(Pen(), (ScreenPoint{116, 100}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{116, 100}));
   EXPECT_EQ(GetColor(), LightGrey);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Text, ARadicalsBarCoversItsRadicand) {
   WriteText("49");
   EndRoot();
   EXPECT_EQ(CountPixels(LightGrey, {0, 96, 639, 96}), 148 - 114 + 1);
-  EXPECT_EQ(Pen(), (ScreenPoint{148, 100}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{148, 100}));
   EXPECT_EQ(GetLineSettings().thickness, NormalWidth);
 }
 
@@ -99,7 +99,7 @@ TEST_F(Text, FramesGrowByTheirBorderAndCanBeErased) {
   ThickLines();
   DrawFrame(60, 50, 20, 10, 3);
   EXPECT_EQ(InkOf(LightGrey), (ScreenBox{18, 8, 62, 52}));
-  EXPECT_EQ(Pen(), (ScreenPoint{20, 10}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{20, 10}));
   SetDrawMode(DrawErase);
   DrawFrame(18, 8, 62, 52, -3);
   EXPECT_EQ(InkOf(LightGrey), NoInk);

@@ -76,11 +76,6 @@ inline ScreenBox InkOf(Colour colour) {
 // A character that lights its whole cell, so that InkOf shows where it was written.
 inline const Text255 Block = "\xDB";
 
-// Where the pen is.
-inline ScreenPoint Pen() {
-  return {GetX(), GetY()};
-}
-
 inline void PrintTo(const ScreenPoint& point, std::ostream* out) {
   *out << '(' << point.x << ", " << point.y << ')';
 }

@@ -14,7 +14,7 @@ TEST_F(Figures, PiecesOfProsePutBackWhatTheyFound) {
   EXPECT_EQ(ScreenText(Yellow), "0.3!?");
   EXPECT_EQ(ScreenText(LightGrey), "rxy =     7");
   EXPECT_EQ(CountPixels(Yellow, {0, 16, 639, 16}), 3 * 16);
-  EXPECT_EQ(Pen(), (ScreenPoint{0, 18}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{0, 18}));
 }
 
 TEST_F(Figures, WideLimitsShiftOneSummationSignButNotTheOther) {
@@ -33,7 +33,7 @@ TEST_F(Figures, WideLimitsShiftOneSummationSignButNotTheOther) {
     const ScreenBox ink = InkOf(LightGrey);
     EXPECT_EQ((ScreenPoint{ink.x1, ink.y2}), lowest);
     EXPECT_EQ(ink.y1, upper.Empty() ? 100 : 91);
-    EXPECT_EQ(Pen(), (ScreenPoint{end, 100}));
+    EXPECT_EQ(PenPosition(), (ScreenPoint{end, 100}));
   }
 }
 
@@ -43,7 +43,7 @@ TEST_F(Figures, AGlyphIsBuiltUnseenAndPutLikeACharacter) {
   MovePen(100, 50);
   WriteRho();
   EXPECT_EQ(InkOf(Red), (ScreenBox{101, 54, 112, 65}));
-  EXPECT_EQ(Pen(), (ScreenPoint{116, 50}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{116, 50}));
 }
 
 TEST_F(Figures, PointsAtOnePlaceAreMovedApart) {

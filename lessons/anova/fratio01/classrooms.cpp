@@ -87,8 +87,7 @@ void WritePerimeterScores(const GroupScores& results) {
 }  // namespace
 
 void StartCommentary(int x, int y) {
-  ClearFrom(0, 170);
-  StartText(x, y);
+  ReplaceTextFrom(170, x, y);
 }
 
 void DrawClass() {

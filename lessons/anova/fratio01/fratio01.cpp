@@ -110,16 +110,7 @@ void Fratio01EndReport() {
   NewLine(1);
   WriteScore(3, " quiz questions that you were");
   NewLine(1);
-  const Advice advice = AdviceOnScore(3, 2);
-  if (advice == Advice::Proceed) {
-    WriteLine("Therefore, you should be ready");
-    WriteText("to proceed to the next lesson.");
-  } else {
-    WriteLine(advice == Advice::ShouldReview ? "It seems that you should do this"
-                                             : "Therefore, you may want to do this");
-    WriteLine("lesson again before proceeding to");
-    WriteText("the next lesson.");
-  }
+  WriteAdvice(AdviceOnScore(3, 2), ".");
   WaitForEnterAndClear();
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "toolkit/random_real.h"
+#include "toolkit/random_ranges.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ void WriteFraction(const Piece& numerator, const Piece& denominator, int shift =
   const int numeratorEnd = GetX();
   MovePen(x + shift, barY + 4);
   WriteText(denominator);
-  const ScreenPoint end = {GetX(), GetY()};
+  const ScreenPoint end = PenPosition();
   DrawLine(x - 5, barY, std::max(numeratorEnd, end.x) + 3, barY);
   MovePen(end.x, end.y);
 }
@@ -210,7 +210,7 @@ void Fratio02EndReport(int asked) {
   NewLine(1);
   WriteScore(asked, " questions that you were");
   NewLine(2);
-  switch (AdviceOnScore(asked - 3, (asked + 1) / 2.0)) {
+  switch (AdviceOnQuiz(asked)) {
     case Advice::ShouldReview:
       WriteLine("It seems that you would benefit");
       WriteText("from doing this lesson again.");

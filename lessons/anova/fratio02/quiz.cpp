@@ -6,7 +6,7 @@
 namespace {
 
 void AskCriticalF(const FTest& test) {
-  StartBelowTable();
+  StartCommentary();
   WriteLine("What is the critical F-ratio we");
   WriteText("should be comparing to ? ");
   SetMaxTries(3);
@@ -40,7 +40,7 @@ void AskRejectNull(const FTest& test) {
       FRatioText(CriticalF(test)) +
       (reject ? ") then we do have sufficient " : ") then we do not have sufficient ") +
       "evidence to reject the null hypothesis.";
-  StartBelowTable();
+  StartCommentary();
   WriteLine("Should we reject the null hypothesis");
   WriteText("of no group differences ? ");
   SetCountUnrecognized(false);

@@ -91,8 +91,6 @@ void AddCriticalValue(const FTest& test) {
   DrawFiguresFrame(GetY() + 4);
 }
 
-void StartBelowTable() {
-  constexpr int Top = 200;
-  ClearFrom(0, Top);
-  StartText(10, Top);
+void StartCommentary() {
+  ReplaceText(10, 200);
 }

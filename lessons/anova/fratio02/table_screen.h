@@ -21,4 +21,4 @@ void ShowTestFigures(const FTest& test);
 void AddCriticalValue(const FTest& test);
 
 // Clears all that is below the table and starts body text there.
-void StartBelowTable();
+void StartCommentary();

@@ -139,7 +139,7 @@ void SummariseCalculations(const WorkedExample& example) {
 void LookUpCriticalValue(const FTest& test) {
   ShowFTableExcerpt();
   ShowTestFigures(test);
-  StartBelowTable();
+  StartCommentary();
   WriteLine("Above we have shown an excerpt from a");
   WriteLine("table of F-values corresponding to an");
   WriteLine(WriteAlpha, "-level of 0.05.");
@@ -152,7 +152,7 @@ void LookUpCriticalValue(const FTest& test) {
 }
 
 void AskForConclusion(const WorkedExample& example) {
-  StartBelowTable();
+  StartCommentary();
   WriteLine("Do we conclude that the three groups");
   WriteText("differ significantly ? ");
   SetCountUnrecognized(false);

@@ -1,6 +1,7 @@
 #include "lessons/anova/shared/anova_title.h"
 
 #include "toolkit/lesson_toolkit.h"
+#include "toolkit/plot_label.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ void DrawProfile(const Profile& profile) {
     PlotLineTo(level, profile.means[level - 1]);
     DrawRingMarker();
   }
-  PlotMoveTo(5.2, profile.labelY);
-  WriteText("B", Sub(profile.level));
+  WriteLabel(5.2, profile.labelY, Joined({"B", Sub(profile.level)}));
 }
 
 void DrawInteractionPlot() {
@@ -62,9 +62,6 @@ void ShowAnovaTitle(int subtitleY, std::initializer_list<const char*> subtitle) 
   WriteLine("   OF");
   WriteLine("VARIANCE");
   NewLine(1);
-  MovePen(GetX() + 8, GetY());
-  WriteText("(ANOVA)");
-  SetPenColor(Yellow);
-  PlacePen(0, subtitleY);
-  for (const char* line : subtitle) WriteLineCentered(line);
+  WriteText(Gap(8), "(ANOVA)");
+  WriteLinesCentered(Yellow, 3, subtitleY, subtitle);
 }

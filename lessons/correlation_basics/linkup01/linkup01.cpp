@@ -92,17 +92,18 @@ void IntroduceStrengthAndDirection() {
   WaitForEnterAndClear();
 }
 
-bool WantsReplay(const char* prompt) {
-  while (true) {
+bool WantsReplay(const char* secondLine) {
+  const auto prompt = [&] {
     ClearArea(0, 0, 630, 280);
     StartText(80, 140);
     WriteLine("Would you like to see those");
-    WriteText(prompt);
-    const char reply = ReadReplyLetter();
-    if (reply == 'Y' || reply == 'N') return reply == 'Y';
+    WriteText(secondLine);
+  };
+  const auto refuse = [] {
     PlacePen(80, 288);
     WriteText("Please respond \"YES\" or \"NO\"");
-  }
+  };
+  return AskUntilYesOrNo(prompt, refuse);
 }
 
 // The pen is on the last of the terms.

@@ -36,10 +36,8 @@ Text255 TwoDigits(int value) {
 }
 
 void ShowTime(int seconds) {
-  UseNormalColour();
-  SetTextSize(1);
+  StartNote(LightGrey, 298, 32);
   SetDrawMode(DrawOpaque);
-  PlacePen(298, 32);
   WriteText(TwoDigits(seconds / 60), ":", TwoDigits(seconds % 60));
 }
 

@@ -3,19 +3,15 @@
 #include <array>
 
 #include "toolkit/lesson_toolkit.h"
-#include "toolkit/random_real.h"
+#include "toolkit/random_ranges.h"
 #include "toolkit/samples.h"
 #include "toolkit/scatterplot.h"
 
 namespace {
 
-constexpr int LowerTextTop = 210;
+constexpr int CommentaryTop = 210;
 constexpr int PointCount = 40;
 constexpr int PointsInRow = 18;
-
-struct WorldPoint {
-  Real6 x, y;
-};
 
 struct CornerPoint {
   WorldPoint point;
@@ -40,20 +36,14 @@ void ClearPlot() {
   ClearArea(corner.x, 0, 638, corner.y);
 }
 
-void StartLowerText(int y) {
-  ClearFrom(0, LowerTextTop);
-  StartText(40, y);
+void StartCommentary(int y) {
+  ReplaceTextFrom(CommentaryTop, 40, y);
 }
 
-void StartCommentary(WorldPoint anchor = {1.2, 0.8}) {
+void StartNoteBesidePlot(WorldPoint anchor = {1.2, 0.8}) {
   SetPenColor(LightCyan);
   SetTextSize(1);
   PlotMoveTo(anchor.x, anchor.y);
-}
-
-void MarkPoint(WorldPoint point) {
-  PlotMoveTo(point.x, point.y);
-  MarkPointYellow();
 }
 
 // Returns the r that the sample has.
@@ -74,7 +64,7 @@ WorldPoint RowPoint(Slope slope, int k) {
 }
 
 void PlotPerfectRow(Slope slope) {
-  for (int k = 1; k <= PointsInRow; ++k) MarkPoint(RowPoint(slope, k));
+  for (int k = 1; k <= PointsInRow; ++k) PlotPoint(RowPoint(slope, k), Yellow);
 }
 
 // From point to point, so that rounding to pixels cannot make the line miss one.
@@ -86,7 +76,7 @@ void DrawLineThroughRow(Slope slope) {
 
 // Returns the sample's r.
 Real6 ShowStrongPositive() {
-  StartLowerText(227);
+  StartCommentary(227);
   WriteLine("The first scatterplot is of people");
   WriteLine("who, if they score low on X, also");
   WriteLine("tend to score low on Y and, if");
@@ -95,7 +85,7 @@ Real6 ShowStrongPositive() {
   WaitForEnter();
 
   const Real6 r = PlotNewSample(0.8, 30);
-  StartCommentary();
+  StartNoteBesidePlot();
   WriteLine("The relationship between the X and Y");
   WriteLine("scores is generally \"similar\".");
   NewLine(1);
@@ -103,7 +93,7 @@ Real6 ShowStrongPositive() {
   WriteText("     or   HIGH on X and HIGH on Y.");
   WaitForEnter();
 
-  StartLowerText(236);
+  StartCommentary(236);
   WriteLine("Here we have a ", In(Yellow, "strong positive"));
   WriteLine("correlation between the scores on");
   WriteLine("the 2 variables. However, it is not");
@@ -114,20 +104,20 @@ Real6 ShowStrongPositive() {
 
 void ShowPerfectPositive() {
   ClearPlot();
-  StartLowerText(236);
+  StartCommentary(236);
   WriteLine("If we had a perfect relationship");
   WriteText("we'd get this type of scatterplot.");
   Pause(150);
   PlotPerfectRow(Slope::Up);
-  StartCommentary();
+  StartNoteBesidePlot();
   WriteLine("We can draw a straight line");
   WriteText("through these points.");
   WaitForEnter();
 
   DrawLineThroughRow(Slope::Up);
-  MarkPoint(RowPoint(Slope::Up, PointsInRow));
+  PlotPoint(RowPoint(Slope::Up, PointsInRow), Yellow);
   Pause(50);
-  StartLowerText(236);
+  StartCommentary(236);
   WriteLine("So, when a line can be drawn");
   WriteLine("through all the points with no");
   WriteLine("deviations, we have a perfect");
@@ -136,7 +126,7 @@ void ShowPerfectPositive() {
 }
 
 void RecallFirstSample(Real6 r) {
-  StartLowerText(227);
+  StartCommentary(227);
   WriteLine("Our first scatterplot had some");
   WriteLine("deviations, so its correlation was");
   WriteLine("not 1.0. But it did show a strong");
@@ -147,14 +137,14 @@ void RecallFirstSample(Real6 r) {
 
 void ShowStrongNegative() {
   ClearPlot();
-  StartLowerText(236);
+  StartCommentary(236);
   WriteLine("Let's see what kind of scatterplot");
   WriteLine("results from X and Y having a");
   WriteText(Underlined("negative"), " correlation.");
   WaitForEnter();
 
   const Real6 r = PlotNewSample(-0.8, PointCount);
-  StartCommentary();
+  StartNoteBesidePlot();
   WriteLine("The relationship between the X and Y");
   WriteLine("scores is generally \"opposite\".");
   NewLine(1);
@@ -162,7 +152,7 @@ void ShowStrongNegative() {
   WriteText("     or   HIGH on X and LOW on Y.");
   WaitForEnter();
 
-  StartLowerText(227);
+  StartCommentary(227);
   WriteLine("Here we see a ", In(Yellow, "strong negative"));
   WriteLine("relationship. The actual value");
   WriteLine("of the correlation coefficient");
@@ -172,13 +162,13 @@ void ShowStrongNegative() {
 
 void ShowPerfectNegative() {
   ClearPlot();
-  StartLowerText(236);
+  StartCommentary(236);
   WriteLine("A perfect negative correlation");
   WriteLine("will produce this kind of");
   WriteText("scatterplot.");
   Pause(100);
   PlotPerfectRow(Slope::Down);
-  StartCommentary();
+  StartNoteBesidePlot();
   WriteLine("Again, we can draw a straight");
   WriteText("line through these points.");
   WaitForEnter();
@@ -186,7 +176,7 @@ void ShowPerfectNegative() {
   DrawLineThroughRow(Slope::Down);
   PlotPerfectRow(Slope::Down);
   Pause(50);
-  StartLowerText(236);
+  StartCommentary(236);
   WriteLine("Notice how this line slopes ", In(LightCyan, "down"));
   WriteLine("to the right. When we had a perfect");
   WriteLine("positive correlation, the slope");
@@ -202,23 +192,24 @@ std::array<Real6, 5> RandomExampleTargets() {
 void ShowExample(Real6 target) {
   ClearPlot();
   PlotNewSample(target, PointCount);
-  StartLowerText(236);
+  StartCommentary(236);
   WriteLine("The above scatterplot indicates");
   WriteText("a correlation of ", In(Yellow, Real(target, 4, 2)), ".");
   WaitForEnter();
 }
 
 bool WantsMoreExamples() {
-  while (true) {
-    ClearArea(0, LowerTextTop, 638, 280);
+  const auto prompt = [] {
+    ClearArea(0, CommentaryTop, 638, 280);
     StartText(40, 236);
     WriteLine("Would you like to see");
     WriteText("some more ? ");
-    const char reply = ReadReplyLetter();
-    if (reply == 'Y' || reply == 'N') return reply == 'Y';
+  };
+  const auto refuse = [] {
     PlacePen(40, 297);
     WriteText("Please answer \"YES\" or \"NO\".");
-  }
+  };
+  return AskUntilYesOrNo(prompt, refuse);
 }
 
 }  // namespace
@@ -234,8 +225,8 @@ void ShowHowPointsAreRead() {
   WriteText("plotted on a graph.");
   Pause(100);
   for (const CornerPoint& corner : CornerPoints) {
-    MarkPoint(corner.point);
-    StartCommentary({1.3, 0.6});
+    PlotPoint(corner.point, Yellow);
+    StartNoteBesidePlot({1.3, 0.6});
     WriteLine("This point represents");
     WriteLine(corner.onX);
     WriteText(corner.onY);
@@ -258,13 +249,13 @@ void ShowNegativeCorrelation() {
 
 void ShowZeroCorrelation() {
   ClearPlot();
-  StartLowerText(236);
+  StartCommentary(236);
   WriteLine("When there is ", Underlined("no"), " correlation");
   WriteLine("between the 2 variables, the");
   WriteLine("scatterplot does not form a");
   WriteText("regular pattern.");
   const Real6 r = PlotNewSample(0, PointCount);
-  StartCommentary();
+  StartNoteBesidePlot();
   WriteLine("These points appear in");
   WriteLine("a random fashion.");
   NewLine(1);
@@ -272,7 +263,7 @@ void ShowZeroCorrelation() {
   WriteText("coefficient is ", In(Yellow, Real(r, 3, 1)), ".");
   WaitForEnter();
 
-  StartLowerText(227);
+  StartCommentary(227);
   WriteLine("In this case, knowing a person's");
   WriteLine("score on one variable gives us no");
   WriteLine("information about that person's");

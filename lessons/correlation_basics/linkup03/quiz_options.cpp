@@ -1,6 +1,6 @@
 #include "lessons/correlation_basics/linkup03/quiz_options.h"
 
-#include "toolkit/random_real.h"
+#include "toolkit/random_ranges.h"
 
 QuizOptions RandomStrengthOptions() {
   return {RandomRealBetween(0.65, 0.7), RandomRealBetween(0.01, 0.1),

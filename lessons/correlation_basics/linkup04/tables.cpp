@@ -37,8 +37,8 @@ void MarkMakeshiftCoefficients() {
 }  // namespace
 
 void ShowDataTypes() {
-  StartPage(0, 5);
-  SetTextSize(1);
+  ClearWindow();
+  StartNote(LightGrey, 0, 5);
   WriteLine(In(White, "DATA TYPE             DESCRIPTION"));
   NewLine(2);
   WriteLine("                   Data which can be scores as either 0 or 1.");
@@ -70,8 +70,8 @@ void ShowDataTypes() {
 }
 
 void ShowCoefficientTable() {
-  StartPage(0, 10);
-  SetTextSize(1);
+  ClearWindow();
+  StartNote(LightGrey, 0, 10);
   WriteLine(In(White, "                                 MEASUREMENT OF VARIABLE X"));
   NewLine(1);
   WriteLine(In(White, "MEASUREMENT OF"), "                     Dichotomous with");

@@ -2,11 +2,12 @@
 
 #include "lessons/correlation_basics/linkup05/deviation_products.h"
 #include "toolkit/lesson_toolkit.h"
+#include "toolkit/pearson_formula.h"
 
 namespace {
 
 void StateTheObjective() {
-  StartText(0, 43);
+  StartPage(0, 43);
   WriteLine("The objective of this lesson is to see");
   WriteLine("how the Pearson product-moment");
   WriteLine("correlation coefficient is derived, so");
@@ -39,7 +40,7 @@ void StateTheAim() {
 }
 
 void SumOverAllPersons() {
-  StartText(0, 70);
+  StartPage(0, 70);
   WriteLine("We have seen that our index has the");
   WriteLine("desired properties for each person.");
   NewLine(1);
@@ -53,7 +54,7 @@ void SumOverAllPersons() {
 }
 
 void AllowForSampleSize() {
-  StartText(0, 52);
+  StartPage(0, 52);
   WriteLine("This introduces some new problems.");
   NewLine(2);
   WriteLine("Our coefficient should not depend on");
@@ -68,7 +69,7 @@ void AllowForSampleSize() {
 }
 
 void DefineCovariance() {
-  StartText(0, 70);
+  StartPage(0, 70);
   WriteLine("The result of this division is a well-");
   WriteLine("known coefficient ...");
   NewLine(2);
@@ -88,7 +89,7 @@ void DefineCovariance() {
 }
 
 void ListWhatCovarianceIsFreeOf() {
-  StartText(0, 70);
+  StartPage(0, 70);
   WriteLine("Because we have used deviations from");
   WriteLine("the means, the means themselves have");
   WriteLine("no effect on s", Sub("xy"), ".");
@@ -120,7 +121,7 @@ void WriteDefinitionOfR(int barDrop) {
 }
 
 void DefineR() {
-  StartText(0, 70);
+  StartPage(0, 70);
   WriteLine("This is accomplished by dividing s", Sub("xy"));
   WriteLine("by the two standard deviations.");
   WriteLine("That is,");
@@ -135,7 +136,7 @@ void DefineR() {
 }
 
 void AnnounceOtherForms() {
-  StartText(0, 140);
+  StartPage(0, 140);
   WriteLine("As it stands, the formula for r", Sub("xy"), " is");
   WriteLine("rather tedious to compute. However, it");
   WriteLine("can be rewritten in many equivalent");
@@ -154,7 +155,7 @@ Piece Spread(const char* variable) {
 }
 
 void DeriveComputationalFormula() {
-  StartText(80, 35);
+  StartPage(80, 35);
   WriteText("Recall ");
   WriteDefinitionOfR(22);
   PlacePen(80, 87);
@@ -174,12 +175,12 @@ void DeriveComputationalFormula() {
             "Y");
   PlacePenBelow(left, 29);
   WriteText(Root(" ", Spread("X"), " ", Spread("Y"), " "));
-  DrawLine(RootX - 8, RootY - 5, GetX() + 8, RootY - 5);
+  DrawBarOverRoot(5);
   WaitForEnterAndClear();
 }
 
 void NoteOnZScores() {
-  StartText(60, 35);
+  StartPage(60, 35);
   WriteLine("             NOTE");
   NewLine(1);
   WriteLine("If the scores on X and Y have been");
@@ -205,7 +206,7 @@ void NoteOnZScores() {
 }
 
 void AnnounceTheExample() {
-  StartText(80, 113);
+  StartPage(80, 113);
   WriteLine("Now let's look at an example");
   WriteLine("of how to compute the Pearson");
   WriteText("correlation coefficient r", Sub("xy"), ".");

@@ -89,8 +89,7 @@ const char* IsLargeAnd(bool positive) {
 }
 
 void ShowSignCase(const SignCase& signs) {
-  ClearFrom(0, CasesTop);
-  PlacePen(0, CasesTop);
+  ReplaceText(0, CasesTop);
   WriteLine(signs.heading);
   NewLine(1);
   WriteLine("then ", Deviation("X"), IsLargeAnd(signs.highX), ",");
@@ -152,8 +151,7 @@ void MarkPersons(std::initializer_list<int> numbers, Colour colour, const char* 
 }
 
 void StartCommentary() {
-  ClearFrom(0, CommentaryTop);
-  StartText(0, CommentaryTop);
+  ReplaceText(0, CommentaryTop);
 }
 
 }  // namespace
@@ -174,7 +172,7 @@ void ShowWhatAnIndexMustDo() {
 }
 
 void ProposeTheIndex() {
-  StartText(0, 8);
+  StartPage(0, 8);
   WriteLine("As our \"index\", consider the quantity");
   NewLine(1);
   WriteLine("           ", DeviationProduct());
@@ -191,8 +189,7 @@ void ProposeTheIndex() {
 
   for (const SignCase& signs : SignCases) ShowSignCase(signs);
 
-  ClearFrom(0, CasesTop);
-  PlacePen(0, 210);
+  ReplaceTextFrom(CasesTop, 0, 210);
   WriteLine("So this index does have the properties");
   WriteLine("that we require. Let's see how it works");
   WriteText("in an example.");
@@ -200,7 +197,7 @@ void ProposeTheIndex() {
 }
 
 void ShowExamplePersons() {
-  StartText(0, 8);
+  StartPage(0, 8);
   WriteLine("Let X = score on a spelling test");
   WriteLine("        of 20 items.");
   WriteLine("    Y = score on an arithmetic test");
@@ -215,15 +212,13 @@ void ShowExamplePersons() {
   WorkOutIndex(Persons[0], "which is a large positive number.");
   WaitForEnter();
 
-  ClearFrom(0, PersonTop);
-  PlacePen(0, PersonTop);
+  ReplaceText(0, PersonTop);
   WriteLine("Person 2 gets a low score on both");
   WriteLine("tests : 4 for spelling and 2 for");
   WorkOutIndex(Persons[1], "which is also a large positive number.");
   WaitForEnter();
 
-  ClearFrom(0, PersonTop);
-  PlacePen(0, PersonTop);
+  ReplaceText(0, PersonTop);
   WriteLine("Person 3 gets a high score (18) for");
   WriteLine("spelling and a low score (2) for");
   WorkOutIndex(Persons[2], "which is a large negative number.");

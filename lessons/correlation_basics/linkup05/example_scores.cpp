@@ -1,6 +1,6 @@
 #include "lessons/correlation_basics/linkup05/example_scores.h"
 
-#include "toolkit/random_real.h"
+#include "toolkit/random_ranges.h"
 #include "toolkit/samples.h"
 
 ExampleScores RandomExampleScores() {

@@ -41,9 +41,7 @@ void PlotAndListScores(const ExampleScores& scores) {
 PearsonSums TabulateNewScores() {
   const ExampleScores scores = RandomExampleScores();
   const PearsonSums sums = SumsOfScores(scores.x, scores.y);
-  SetPenColor(LightCyan);
-  SetTextSize(1);
-  PlacePen(TableX, 8);
+  StartNote(LightCyan, TableX, 8);
   WriteText("         X     Y    X", Sup("2"), "    Y", Sup("2"), "   XY");
   DrawLine(GetX(), 25, 360, 25);
   PlotAndListScores(scores);
@@ -69,7 +67,7 @@ void WriteStepOverRoot(const Piece& numerator, const Piece& radicand) {
   WriteText(numerator);
   MovePen(left, WorkingY + 10);
   WriteText(Root(radicand));
-  DrawLine(RootX - 8, RootY - 4, GetX() + 8, RootY - 4);
+  DrawBarOverRoot(4);
   MovePen(GetX(), WorkingY);
   Pause(200);
 }
@@ -91,9 +89,7 @@ void WorkOutR(const PearsonSums& sums, const Piece& numerator, const Piece& radi
   const int spreadX = sums.n * sums.sumOfXSquared - sums.squareOfSumX;
   const int spreadY = sums.n * sums.sumOfYSquared - sums.squareOfSumY;
   const Real6 root = std::sqrt(spreadX * spreadY);
-  SetTextSize(1);
-  SetPenColor(White);
-  PlacePen(0, WorkingY);
+  StartNote(White, 0, WorkingY);
   WriteText(" =  ");
   WriteStepOverRoot(Joined({"        ", numerator}), radicand);
   WriteText("   =  ");

@@ -6,17 +6,18 @@
 namespace {
 
 bool WantsAnotherExample() {
-  while (true) {
+  const auto prompt = [] {
     StartText(20, 105);
     WriteLine("Would you like to");
     WriteText("try another example ? ");
-    ClearBox(GetX(), GetY(), LessonArea.x2 - GetX(), CharHeight());
-    const char reply = ReadReplyLetter();
-    if (reply == 'Y' || reply == 'N') return reply == 'Y';
+    ClearRestOfLine();
+  };
+  const auto refuse = [] {
     PlacePen(20, 210);
     WriteText(In(LightRed, "Please respond \"YES\" or \"NO\". "));
     Beep();
-  }
+  };
+  return AskUntilYesOrNo(prompt, refuse);
 }
 
 void OfferAnotherExample() {

@@ -172,14 +172,12 @@ void ShowFundamentalEquation() {
   WriteText("standard deviations.");
   WaitForEnter();
 
-  ClearFrom(0, belowEquation);
-  StartText(30, belowEquation);
+  ReplaceText(30, belowEquation);
   WriteLine("Does this formula account for ...");
   NewLine(1);
   const int itemY = GetY();
   for (const auto askItem : {AskQuizB41, AskQuizB42, AskQuizB43}) {
-    ClearFrom(0, itemY);
-    StartText(30, itemY);
+    ReplaceText(30, itemY);
     askItem();
   }
 }

@@ -10,7 +10,7 @@ void ShowQuizReport(const QuizReport& report) {
   NewLine(1);
   WriteScore(report.asked, " quiz questions that you were");
   NewLine(1);
-  const Advice advice = AdviceOnScore(report.asked - 3, (report.asked + 1) / 2.0);
+  const Advice advice = AdviceOnQuiz(report.asked);
   if (advice == Advice::Proceed) {
     WriteLine("Therefore, you should be ready");
     WriteLine("to proceed to the next lesson,");

@@ -38,12 +38,11 @@ void WriteRows(const Pupils& pupils, Mark mark) {
 }
 
 void StartCommentary(int x, int y) {
-  ClearFrom(0, CommentaryTop);
-  StartText(x, y);
+  ReplaceTextFrom(CommentaryTop, x, y);
 }
 
 void IntroduceTheRanks() {
-  StartText(0, 201);
+  StartPage(0, 201);
   WriteWrapped(
       "For example, suppose we had the class rankings on a reading test and a mathematics test for "
       "our class of 12 students.");
@@ -71,15 +70,11 @@ void RecallTheFormula() {
 
 // The exponent stands over a blank, so that the underline runs on beneath it.
 void WriteSquareInHead() {
-  WriteText(Underlined(" "));
-  MovePen(GetX() - CharWidth(), GetY());
-  WriteSuperscript("2");
+  WriteText(Underlined(" "), Gap(-CharWidth()), Sup("2"));
 }
 
 void ListTheSums(const PearsonSums& sums) {
-  SetTextSize(1);
-  SetPenColor(LightCyan);
-  PlacePen(390, 20);
+  StartNote(LightCyan, 390, 20);
   WriteLine("Let us list all the values");
   WriteText("required to compute r", Sub("xy"), ".");
   Pause(100);
@@ -94,7 +89,7 @@ void ListTheSums(const PearsonSums& sums) {
     const int y = pupil.mathematicsRank;
     WriteText(Row(pupil, &Pupil::readingRank, 17), Int(x * x, 6), Int(y, 6), Int(y * y, 7),
               Int(x * y, 7));
-    lastRowEnd = {GetX(), GetY()};
+    lastRowEnd = PenPosition();
     NewLine(1);
   }
   DrawLine(lastRowEnd.x + 8, lastRowEnd.y + 14, 0, lastRowEnd.y + 14);

@@ -5,7 +5,7 @@
 namespace {
 
 void StateTheObjective() {
-  StartText(40, 70);
+  StartPage(40, 70);
   WriteLine("The first thing we need to do in");
   WriteLine("this lesson is to ensure that you");
   WriteLine("know what is meant by \"ranked\" data.");
@@ -17,7 +17,7 @@ void StateTheObjective() {
 }
 
 void ExplainDirectRanks() {
-  StartText(20, 8);
+  StartPage(20, 8);
   WriteLine("Ranked data can arise from two");
   WriteLine("different situations.");
   PlacePenBelow(20, 25);
@@ -37,7 +37,7 @@ void ExplainDirectRanks() {
 }
 
 void ExplainRanksFromScores() {
-  StartText(0, 26);
+  StartPage(0, 26);
   WriteLine("In the other situation, a variable");
   WriteLine("is first measured in raw scores.");
   NewLine(1);
@@ -55,7 +55,7 @@ void ExplainRanksFromScores() {
 }
 
 void InterpretRankCorrelation() {
-  StartText(0, 0);
+  StartPage(0, 0);
   WriteLine(" Whenever we have ranked data on each");
   WriteLine(" of two variables we can calculate a");
   WriteLine(" correlation coefficient between the");
@@ -80,7 +80,7 @@ void InterpretRankCorrelation() {
 }
 
 void ReferToOtherLessons() {
-  StartText(60, 70);
+  StartPage(60, 70);
   WriteLine("All the principles regarding");
   WriteLine("interpretation of correlation");
   WriteLine("coefficients that you have");
@@ -94,7 +94,7 @@ void ReferToOtherLessons() {
 }
 
 void ShowSpearmanFormula() {
-  StartText(0, 17);
+  StartPage(0, 17);
   WriteLine("Many textbooks present a formula for");
   WriteLine("computing a correlation for ranked");
   WriteLine("data that differs from the Pearson");
@@ -113,7 +113,7 @@ void ShowSpearmanFormula() {
 }
 
 void CountTheCostOfAnotherFormula() {
-  StartText(30, 78);
+  StartPage(30, 78);
   WriteLine("Unfortunately, by having another");
   WriteLine("formula we have to also know ...");
   NewLine(1);
@@ -125,7 +125,7 @@ void CountTheCostOfAnotherFormula() {
 }
 
 void RecommendPearsonFormula() {
-  StartText(30, 52);
+  StartPage(30, 52);
   WriteLine("The formula for r", Sub("s"), " was derived from");
   WriteLine("the formula for Pearson correlation.");
   NewLine(1);
@@ -145,7 +145,7 @@ void RecommendPearsonFormula() {
 }
 
 void RaiseTiedRanks() {
-  StartText(0, 52);
+  StartPage(0, 52);
   WriteLine(" There is only one other point we");
   WriteLine(" need to mention about ranked data:");
   NewLine(2);
@@ -160,10 +160,7 @@ void RaiseTiedRanks() {
 }
 
 void ShowSummary() {
-  SetPenColor(LightCyan);
-  SetTextSize(3);
-  PlacePen(20, 35);
-  WriteCentered("SUMMARY");
+  WriteLinesCentered(LightCyan, 3, 35, {"SUMMARY"});
   StartText(0, 87);
   WriteLine("To calculate a correlation coefficient");
   WriteLine("for data which have been ranked, use");

@@ -5,7 +5,7 @@
 namespace {
 
 void StateThatCorrelationIsNotCause() {
-  StartText(70, 105);
+  StartPage(70, 105);
   WriteLine("The fact that two variables are");
   WriteLine("correlated does not necessarily");
   WriteLine("imply that there is a causal link");
@@ -16,7 +16,7 @@ void StateThatCorrelationIsNotCause() {
 }
 
 void ExplainHeightsOfCouples() {
-  StartText(0, 17);
+  StartPage(0, 17);
   WriteLine("For example, the correlation between");
   WriteLine("the heights of married women and the");
   WriteLine("heights of their husbands is large");
@@ -33,7 +33,7 @@ void ExplainHeightsOfCouples() {
 }
 
 void ExplainThatDirectionIsUnknown() {
-  StartText(0, 105);
+  StartPage(0, 105);
   WriteLine("Even if there does exist a causal");
   WriteLine("link between two variables, a");
   WriteLine("correlation coefficient cannot tell");
@@ -82,7 +82,7 @@ void AskWhatCausedWhat() {
 }
 
 void ExplainMeaningfulness() {
-  StartText(40, 70);
+  StartPage(40, 70);
   WriteLine("All variables are related.");
   NewLine(1);
   WriteLine("However, most variables are not");
@@ -108,7 +108,7 @@ void ConcludeCausation() {
   WriteText("analysis).");
   WaitForEnter();
 
-  StartCommentary(0, 70);
+  ReplaceText(0, 70);
   WriteLine("Even when it is meaningful to presume");
   WriteLine("a causal relationship, the correlation");
   WriteLine("r", Sub("xy"), " by itself can tell us nothing about");

@@ -3,7 +3,7 @@
 #include "runtime/lesson_runtime.h"
 
 char ReadChoiceKey(std::string_view choices, void (*refuse)()) {
-  const ScreenPoint cell = {GetX(), GetY()};
+  const ScreenPoint cell = PenPosition();
   while (true) {
     ClearBox(cell.x, cell.y, CharWidth(), CharHeight());
     MovePen(cell.x, cell.y);

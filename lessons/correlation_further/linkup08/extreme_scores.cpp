@@ -1,5 +1,6 @@
 #include "lessons/correlation_further/linkup08/topic_screens.h"
 #include "lessons/correlation_further/linkup08/topics.h"
+#include "toolkit/plot_label.h"
 #include "toolkit/scatterplot.h"
 
 namespace {
@@ -8,8 +9,7 @@ namespace {
 void PointAt(Real6 x, Real6 y, Real6 head, const char* label) {
   SetPenColor(LightCyan);
   PlotArrow(1.2, y, x, y, head);
-  PlotMoveTo(1.3, y + 0.02);
-  WriteText(Sized(1, label));
+  WriteLabel(1.3, y + 0.02, Sized(1, label));
 }
 
 void ShowExtremeScores(const Points& sample) {
@@ -24,7 +24,7 @@ void ShowExtremeScores(const Points& sample) {
 }
 
 void CompareWithAndWithoutThem(const Points& sample) {
-  StartCommentary(0, 210);
+  ReplaceText(0, 210);
   WriteLine("The correlation over ALL persons");
   WriteLine("is ", Coefficient(sample), ".");
   NewLine(1);

@@ -1,5 +1,6 @@
 #include "lessons/correlation_further/linkup08/topic_screens.h"
 #include "lessons/correlation_further/linkup08/topics.h"
+#include "toolkit/plot_label.h"
 #include "toolkit/scatterplot.h"
 #include "toolkit/textbook.h"
 
@@ -36,7 +37,7 @@ const ExamplePlot ExamplePlots[] = {
 // clang-format on
 
 void ExplainWhatNoCorrelationMayMean() {
-  StartText(30, 26);
+  StartPage(30, 26);
   WriteLine("If we find that there is little");
   WriteLine("or no correlation between two");
   WriteLine("variables, it may be that");
@@ -60,14 +61,13 @@ void DrawAnxietyFrame() {
   SetPenColor(LightCyan);
   PlotMoveTo(-0.1, 0.75);
   for (const char* letter : {"A", "c", "h", "i", "e", "v."}) WriteLine(letter);
-  PlotMoveTo(0.38, -0.05);
-  WriteText("Anxiety");
+  WriteLabel(0.38, -0.05, "Anxiety");
   // The arch is low, so it is stretched to fill the frame.
   SetPlotRanges(0, 1, 0, 0.65);
 }
 
 void ShowAnxietyAndAchievement(const Points& sample) {
-  StartText(0, CommentaryTop);
+  StartPage(0, CommentaryTop);
   WriteLine("For example, the relationship between");
   WriteLine(In(LightCyan, "anxiety "), "and ", In(LightCyan, "achievement "), "might be");
   WriteText("represented by the scatterplot above.");
@@ -75,7 +75,7 @@ void ShowAnxietyAndAchievement(const Points& sample) {
   PlotPoints(sample, Yellow);
   WaitForEnter();
 
-  StartCommentary(0, CommentaryTop);
+  ReplaceText(0, CommentaryTop);
   WriteLine("It is obvious that low achievement");
   WriteLine("coincides with both low and high");
   WriteLine("anxiety and that high achievement");
@@ -85,7 +85,7 @@ void ShowAnxietyAndAchievement(const Points& sample) {
 }
 
 void ShowThatPearsonMissesIt(const Points& sample) {
-  StartCommentary(0, CommentaryTop);
+  ReplaceText(0, CommentaryTop);
   WriteLine("If a procedure that assumes ", Underlined("linear"));
   WriteLine("correlation (e.g., Pearson correlation)");
   WriteLine("were calculated, it would indicate");
@@ -93,8 +93,7 @@ void ShowThatPearsonMissesIt(const Points& sample) {
   WriteText("case, r", Sub("xy"), " = ", Coefficient(sample), ".");
   WaitForEnter();
 
-  ClearFrom(0, CommentaryTop);
-  PlacePen(0, 245);
+  ReplaceTextFrom(CommentaryTop, 0, 245);
   WriteLine("A more appropriate ", Underlined("non-linear"), " method");
   WriteLine("would indicate a stronger relationship");
   WriteText("between the variables.");
@@ -102,7 +101,7 @@ void ShowThatPearsonMissesIt(const Points& sample) {
 }
 
 void ShowEtaSquared(const Points& sample) {
-  StartCommentary(0, CommentaryTop);
+  ReplaceText(0, CommentaryTop);
   WriteLine("One such measure is eta-squared or ", WriteEta, Sup("2"), ".");
   WriteLine("In this example ,");
   NewLine(1);
@@ -142,8 +141,7 @@ void DrawFourExamplePlots() {
   for (const ExamplePlot& plot : ExamplePlots) {
     SetPlotOrigin(plot.origin.x, plot.origin.y);
     DrawSmallUnitFrame();
-    PlotMoveTo(-0.3, 0.65);
-    WriteText(In(LetterColour, Sized(1, plot.label)));
+    WriteLabel(-0.3, 0.65, In(LetterColour, Sized(1, plot.label)));
     PlotPoints(plot.points, Yellow);
   }
 }
@@ -159,8 +157,7 @@ void ClassifyFourExamplePlots() {
   WriteText(In(LetterColour, "D"), " exhibits no relationship at all.");
   WaitForEnter();
 
-  ClearFrom(0, CommentaryTop);
-  PlacePen(0, 236);
+  ReplaceTextFrom(CommentaryTop, 0, 236);
   WriteLine("So, to measure the relationship in");
   WriteText(In(LetterColour, "C"), " we would use ", WriteEta, Sup("2"), " rather than r.");
   WaitForEnterAndClear();

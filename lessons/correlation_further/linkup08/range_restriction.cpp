@@ -1,5 +1,6 @@
 #include "lessons/correlation_further/linkup08/topic_screens.h"
 #include "lessons/correlation_further/linkup08/topics.h"
+#include "toolkit/plot_label.h"
 #include "toolkit/scatterplot.h"
 
 namespace {
@@ -14,8 +15,7 @@ void DrawGradesFrame() {
   DrawUnitScatterFrame(AxisNames::Hidden);
   SetTextSize(1);
   SetPenColor(LightRed);
-  PlotMoveTo(0.25, -0.08);
-  WriteText("  ACHIEVEMENT");
+  WriteLabel(0.25, -0.08, "  ACHIEVEMENT");
   PlotMoveTo(0, 0.8);
   PlacePen(GetX() - 30, GetY());
   for (const char letter : std::string_view("HS GRADES")) WriteLine(Text255(letter));
@@ -31,7 +31,7 @@ void ShowWholePopulation(const Points& population) {
   PlotPoints(population, Yellow);
   WaitForEnter();
 
-  StartCommentary(0, CommentaryTop);
+  ReplaceText(0, CommentaryTop);
   WriteLine("If only a restricted range of");
   WriteLine("achievement is considered (e.g.,");
   WriteLine("for university students) the");
@@ -40,7 +40,7 @@ void ShowWholePopulation(const Points& population) {
 }
 
 void RestrictTheRange(const Points& restricted) {
-  StartCommentary(0, CommentaryTop);
+  ReplaceText(0, CommentaryTop);
   WriteLine("Suppose we consider only those");
   WriteLine("people who have an achievement");
   WriteLine("score greater than that indicated");
@@ -53,8 +53,7 @@ void RestrictTheRange(const Points& restricted) {
 }
 
 void CompareTheCorrelations(const Points& population, const Points& restricted) {
-  ClearFrom(0, CommentaryTop);
-  StartText(0, 236);
+  ReplaceTextFrom(CommentaryTop, 0, 236);
   WriteLine("Unrestricted, the correlation is ", Coefficient(population), ".");
   NewLine(1);
   WriteLine("For the observations in this restricted");

@@ -1,16 +1,17 @@
 #include "lessons/correlation_further/linkup08/topic_screens.h"
 #include "lessons/correlation_further/linkup08/topics.h"
 #include "toolkit/distribution_curves.h"
+#include "toolkit/plot_label.h"
 
 namespace {
 
-void StartCaption() {
-  StartCommentary(40, 210);
+void StartCommentary() {
+  ReplaceText(40, 210);
 }
 
 void ShowNormalCurve() {
   DrawDistributionCurve(CurveShape::Bell, ScoreCurve);
-  StartCaption();
+  StartCommentary();
   WriteLine("If data are normally distributed");
   WriteLine("and are not skewed, the graph of");
   WriteLine("the corresponding distribution");
@@ -21,7 +22,7 @@ void ShowNormalCurve() {
 
 void ShowPositiveSkew() {
   DrawDistributionCurve(CurveShape::PositivelySkewed, ScoreCurve);
-  StartCaption();
+  StartCommentary();
   WriteLine("However, it is possible that the");
   WriteLine("curve may not be symmetric but,");
   WriteLine("rather, ", Underlined("skewed"), ".");
@@ -33,7 +34,7 @@ void ShowPositiveSkew() {
 
 void ShowNegativeSkew() {
   DrawDistributionCurve(CurveShape::NegativelySkewed, ScoreCurve);
-  StartCaption();
+  StartCommentary();
   WriteLine("This graph is also asymmetrical");
   WriteLine("but unlike the previous graph,");
   WriteLine("this data set is ", Underlined("negatively"));
@@ -46,29 +47,28 @@ void DrawNamedCurve(CurveShape shape, const char* name, Real6 score, Real6 densi
   DrawDistributionCurve(shape, ScoreCurve);
   UseScoreRanges();
   SetPenColor(LightCyan);
-  PlotMoveTo(500, density + 0.0005);
-  WriteText(Sized(1, name));
+  WriteLabel(500, density + 0.0005, Sized(1, name));
   PlotArrow(485, density, score, density, head);
 }
 
 void ShowBothSkews() {
   DrawNamedCurve(CurveShape::PositivelySkewed, "POSITIVELY SKEWED", 95, 0.008, 0.025);
   DrawNamedCurve(CurveShape::NegativelySkewed, "NEGATIVELY SKEWED", 315, 0.004, 0.05);
-  StartCaption();
+  StartCommentary();
   WriteLine("Let's look at both of the skewed");
   WriteText("distributions on the same graph.");
   WaitForEnter();
 }
 
 void ExplainLimitedRange() {
-  StartCaption();
+  StartCommentary();
   WriteLine("If the data are skewed, then the");
   WriteLine("bounds of the correlation will not");
   WriteLine("be -1 to +1, but, rather, within");
   WriteText("a more limited range.");
   WaitForEnter();
 
-  StartCaption();
+  StartCommentary();
   WriteLine("For example, if one variable is");
   WriteLine("very positively skewed and the ");
   WriteLine("other is very negatively skewed,");
@@ -76,7 +76,7 @@ void ExplainLimitedRange() {
   WriteText("is about 0.6.");
   WaitForEnter();
 
-  StartCaption();
+  StartCommentary();
   WriteLine("So, even if the maximum possible");
   WriteLine("linear relationship between the");
   WriteLine("two variables exists, the value");

@@ -32,7 +32,7 @@ void PlotApart(const People& people, const Piece& overall) {
 
 void ShowGroupCorrelations(const People& people, const char* firstLine, const char* secondLine) {
   const auto within = [&](Sex sex) { return Coefficient(ScoresOf(people, sex), ColourOf(sex)); };
-  StartCommentary(0, CommentaryTop);
+  ReplaceText(0, CommentaryTop);
   WriteLine(firstLine);
   WriteLine(secondLine);
   WriteLine("        for males,   ", within(Sex::Male));
@@ -41,7 +41,7 @@ void ShowGroupCorrelations(const People& people, const char* firstLine, const ch
 }
 
 void SeparateTheSexes(const char* opening, const People& people, const Piece& overall) {
-  StartCommentary(0, CommentaryTop);
+  ReplaceText(0, CommentaryTop);
   WriteLine(opening);
   WriteLine("and females separately. We'll show");
   WriteLine("each male observation as a ", Marker(Sex::Male), " and");
@@ -96,7 +96,7 @@ void ShowOppositeGroups() {
   WriteText("Here, the overall correlation is ", overall, ".");
   WaitForEnter();
 
-  StartCommentary(0, CommentaryTop);
+  ReplaceText(0, CommentaryTop);
   WriteLine("Once again, let's identify the");
   WriteLine("subgroups by showing each male");
   WriteLine("observation as a ", Marker(Sex::Male), " and each");

@@ -4,34 +4,33 @@
 #include <cmath>
 #include <map>
 
-#include "toolkit/random_real.h"
-#include "toolkit/samples.h"
+#include "toolkit/random_ranges.h"
 
 namespace {
 
 Real6 SumOfSquaresOfY(const Points& points) {
   Real6 sum = 0;
-  for (const Point& point : points) sum += point.y;
+  for (const WorldPoint& point : points) sum += point.y;
   const Real6 mean = sum / std::ssize(points);
   Real6 squares = 0;
-  for (const Point& point : points) squares += (point.y - mean) * (point.y - mean);
+  for (const WorldPoint& point : points) squares += (point.y - mean) * (point.y - mean);
   return squares;
 }
 
-People SplitBy(bool (*isMale)(Point), const Points& points) {
+People SplitBy(bool (*isMale)(WorldPoint), const Points& points) {
   People people;
-  for (const Point& point : points) {
+  for (const WorldPoint& point : points) {
     people.push_back({point, isMale(point) ? Sex::Male : Sex::Female});
   }
   return people;
 }
 
 // Near the diagonal a coin decides, so that the groups mingle a little.
-bool IsRoughlyAboveRisingDiagonal(Point point) {
+bool IsRoughlyAboveRisingDiagonal(WorldPoint point) {
   return std::abs(point.y - point.x) < 0.1 ? RandomRealBetween(0, 1) > 0.5 : point.y > point.x;
 }
 
-bool IsAboveFallingDiagonal(Point point) {
+bool IsAboveFallingDiagonal(WorldPoint point) {
   return 1 - point.x < point.y;
 }
 
@@ -39,7 +38,7 @@ bool IsAboveFallingDiagonal(Point point) {
 
 std::optional<Real6> CorrelationOf(const Points& points) {
   std::vector<Real6> x, y;
-  for (const Point& point : points) {
+  for (const WorldPoint& point : points) {
     x.push_back(point.x);
     y.push_back(point.y);
   }
@@ -56,7 +55,7 @@ Points RandomSample(Real6 correlation, int size) {
 
 Points PointsBeyond(Real6 cut, const Points& points) {
   Points beyond;
-  for (const Point& point : points) {
+  for (const WorldPoint& point : points) {
     if (point.x > cut) beyond.push_back(point);
   }
   return beyond;
@@ -76,7 +75,7 @@ Points RandomInvertedU() {
 
 Real6 EtaSquared(const Points& points) {
   std::map<Real6, Points> groups;
-  for (const Point& point : points) groups[point.x].push_back(point);
+  for (const WorldPoint& point : points) groups[point.x].push_back(point);
   Real6 within = 0;
   for (const auto& [x, group] : groups) within += SumOfSquaresOfY(group);
   return 1 - within / SumOfSquaresOfY(points);
@@ -84,8 +83,8 @@ Real6 EtaSquared(const Points& points) {
 
 Points RandomSampleWithExtremes() {
   Points points = RandomSample(0, 20);
-  const Real6 shrink = 0.35 / std::ranges::max(points, {}, &Point::x).x;
-  for (Point& point : points) point = {point.x * shrink + 0.05, point.y * shrink + 0.05};
+  const Real6 shrink = 0.35 / std::ranges::max(points, {}, &WorldPoint::x).x;
+  for (WorldPoint& point : points) point = {point.x * shrink + 0.05, point.y * shrink + 0.05};
   for (int extreme = 0; extreme < 2; ++extreme) {
     points.push_back({RandomRealBetween(0.7, 0.9), RandomRealBetween(0.7, 0.9)});
   }

@@ -4,13 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/numbers.h"
+#include "toolkit/samples.h"
 
-struct Point {
-  Real6 x, y;
-};
-
-using Points = std::vector<Point>;
+using Points = std::vector<WorldPoint>;
 
 // Pearson's r; none for fewer than two points or a constant variable.
 std::optional<Real6> CorrelationOf(const Points& points);
@@ -33,7 +29,7 @@ Points RandomSampleWithExtremes();
 enum class Sex { Male, Female };
 
 struct Person {
-  Point scores;
+  WorldPoint scores;
   Sex sex;
 };
 

@@ -13,19 +13,8 @@ void WriteConclusionsHeading(int y) {
   WriteText(In(LightRed, Sized(3, "Conclusions...")));
 }
 
-void StartCommentary(int x, int y) {
-  ClearFrom(0, y);
-  StartText(x, y);
-}
-
-void PlotPoint(Point point, Colour colour) {
-  PointColour = colour;
-  PlotMoveTo(point.x, point.y);
-  MarkPointBlock();
-}
-
 void PlotPoints(const Points& points, Colour colour) {
-  for (const Point& point : points) PlotPoint(point, colour);
+  for (const WorldPoint& point : points) PlotPoint(point, colour);
 }
 
 Piece Coefficient(const Points& points, Colour colour) {

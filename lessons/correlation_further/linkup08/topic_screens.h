@@ -13,12 +13,6 @@ void ShowTopicTitle(int y, std::initializer_list<const char*> lines);
 // Writes the heading "Conclusions..." at the left edge; StartText then places the lines.
 void WriteConclusionsHeading(int y);
 
-// Replaces the text under a picture: clears from y down and starts body text at (x, y).
-void StartCommentary(int x, int y);
-
-// Marks a point in the plotting frame.
-void PlotPoint(Point point, Colour colour);
-
 // Marks points in the plotting frame.
 void PlotPoints(const Points& points, Colour colour);
 

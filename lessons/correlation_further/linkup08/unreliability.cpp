@@ -4,7 +4,7 @@
 namespace {
 
 void ExplainUnreliableReadingTest() {
-  StartText(0, 61);
+  StartPage(0, 61);
   WriteLine("If variables are unreliable, this");
   WriteLine("can decrease the true correlation.");
   NewLine(1);

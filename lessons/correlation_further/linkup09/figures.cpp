@@ -17,30 +17,23 @@ void ClearFigure(int ruleY) {
 }
 
 void StartCommentary(int ruleY, int x, int y) {
-  ClearFrom(0, ruleY + 4);
-  StartText(x, y);
-}
-
-void StartNote(int x, int y) {
-  SetTextSize(1);
-  SetPenColor(White);
-  PlacePen(x, y);
+  ReplaceTextFrom(ruleY + 4, x, y);
 }
 
 void NoteRAndItsSquare(const Piece& r, const Piece& square) {
-  StartNote(40, 10);
+  StartNote(White, 40, 10);
   WriteText("   r = ", r);
-  StartNote(40, 25);
+  StartNote(White, 40, 25);
   WriteText("  r", Sup("2"), " = ", square);
 }
 
 void NoteRemainder(const Piece& remainder) {
-  StartNote(40, 40);
+  StartNote(White, 40, 40);
   WriteText("1-r", Sup("2"), " = ", remainder);
 }
 
 void ShowSeparateCircles() {
-  StartText(30, 175);
+  StartPage(30, 175);
   WriteLine("Let's draw some figures to illustrate");
   WriteLine("these concepts.");
   Pause(200);
@@ -90,7 +83,7 @@ void ShowVarianceInCommon() {
 }
 
 void NoteNonOverlap(int fromX, int toX, int noteX, const char* circle) {
-  StartNote(noteX, 121);
+  StartNote(White, noteX, 121);
   WriteLine("NON-OVERLAP:");
   WriteLine("36% OF THE AREA");
   WriteText(circle);
@@ -119,7 +112,7 @@ void ShowIndependentVariance() {
 }
 
 void AnnounceMoreFigures() {
-  StartText(20, 175);
+  StartPage(20, 175);
   WriteLine("Let's examine some more figures");
   WriteLine("to see the connection between r", Sup("2"));
   WriteText("and the variance in common.");

@@ -5,7 +5,7 @@
 namespace {
 
 void IntroduceRSquared() {
-  StartText(30, 35);
+  StartPage(30, 35);
   WriteLine("If we square a Pearson correlation");
   WriteLine("coefficient, r, the result is the");
   WriteLine("quantity r", Sup("2"), ".");
@@ -27,7 +27,7 @@ void StartDefinition(const char* term, const Piece& scripts) {
 }
 
 void DefineTheProportions() {
-  StartText(0, 43);
+  StartPage(0, 43);
   StartDefinition("    r", Sub("xy"));
   WriteLine(" is a measure of association");
   WriteLine(" between two variables X and Y.");
@@ -46,7 +46,7 @@ void DefineTheProportions() {
 }
 
 void ExplainTheSymmetry() {
-  StartText(0, 26);
+  StartPage(0, 26);
   WriteLine("Recall r", Sub("xy"), " = r", Sub("yx"), " and so r", SubSup("xy", "2"), " = r",
             SubSup("yx", "2"), ".");
   NewLine(1);
@@ -64,7 +64,7 @@ void ExplainTheSymmetry() {
 }
 
 void StateTheInterpretation() {
-  StartText(20, 140);
+  StartPage(20, 140);
   WriteLine("Therefore, r", Sup("2"), " is often interpreted");
   WriteLine("as the proportion of variance that");
   WriteText("X and Y have in common.");
@@ -74,7 +74,7 @@ void StateTheInterpretation() {
 }
 
 void AskForVarianceInCommon() {
-  StartText(0, 26);
+  StartPage(0, 26);
   WriteLine("Just to make sure that you have been");
   WriteLine("paying attention ...");
   NewLine(2);
@@ -96,7 +96,7 @@ void AskForVarianceInCommon() {
   AskQuestion("q1");
 }
 
-void NameTheNextLesson() {
+void ShowClosingPage() {
   StartPage(20, 100);
   WriteLine("You should now be ready to proceed");
   WriteLine("to the next lesson, ", In(LightCyan, "LINKUP10"), ", to");
@@ -117,6 +117,6 @@ void Linkup09Main() {
   IntroduceTheCircles();
   ShowMoreFigures();
   AskForVarianceInCommon();
-  NameTheNextLesson();
+  ShowClosingPage();
   EndLesson();
 }

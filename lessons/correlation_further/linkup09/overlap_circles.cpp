@@ -28,9 +28,7 @@ void WriteOverlapNote(int x, int percent) {
   SetPenColor(LightRed);
   DrawLine(OverlapMiddleX, OverlapMiddleY, OverlapMiddleX, 5);
   DrawLineTo(x, 5);
-  SetPenColor(White);
-  SetTextSize(1);
-  PlacePen(x + 6, 0);
+  StartNote(White, x + 6, 0);
   WriteLine("OVERLAP:");
   WriteLine(percent, "% OF THE AREA");
   WriteText("OF EACH CIRCLE.");

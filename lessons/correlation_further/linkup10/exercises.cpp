@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "toolkit/distributions.h"
-#include "toolkit/random_real.h"
+#include "toolkit/random_ranges.h"
 
 namespace {
 

@@ -72,9 +72,7 @@ void WriteFractionOverRoot(const Piece& numerator, int rise, const Piece& radica
 void ShowZTableExtract(int x, int y, std::optional<Real6> highlighted) {
   constexpr const char* Rows[] = {".0   .000", ".2   .203", ".4   .424", ".6   .693", ".8  1.099"};
   const PenState found = SavePenState();
-  SetTextSize(1);
-  SetPenColor(White);
-  PlacePen(x, y);
+  StartNote(White, x, y);
   WriteText(" r     z", Sub("r"));
   DrawLine(GetX(), y + 10, x, y + 10);
   PlacePenBelow(x, 4);
@@ -86,14 +84,8 @@ void ShowZTableExtract(int x, int y, std::optional<Real6> highlighted) {
   RestorePenState(found);
 }
 
-void StartNote(int x, int y) {
-  UseAccentColour();
-  SetTextSize(1);
-  PlacePen(x, y);
-}
-
 void RecallZScores() {
-  StartNote(330, 5);
+  StartNote(LightCyan, 330, 5);
   WriteLine("RECALL THAT IN A DISTRIBUTION");
   WriteLine("OF Z-SCORES WE WOULD EXPECT :");
   NewLine(1);

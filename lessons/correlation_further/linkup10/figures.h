@@ -23,8 +23,5 @@ void WriteFractionOverRoot(const Piece& numerator, int rise, const Piece& radica
 // Draws the r-to-z table at (x, y) with the row of one r, if any, in yellow. The pen stays.
 void ShowZTableExtract(int x, int y, std::optional<Real6> highlighted = std::nullopt);
 
-// Starts the small note beside the picture of a critical region.
-void StartNote(int x, int y);
-
 // Starts the note that recalls what is to be expected of z-scores.
 void RecallZScores();

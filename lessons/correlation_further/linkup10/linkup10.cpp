@@ -12,7 +12,7 @@ bool AnotherExampleWanted() {
     StartText(80, 140);
     WriteLine("Would you like to see");
     WriteText("another example ? ");
-    ClearArea(GetX(), GetY(), LessonArea.x2, GetY() + CharHeight());
+    ClearRestOfLine();
     ReadAnswer();
     if (MatchAnswer("y|yes|Y|YES|Yes", AnswerText, PatternText)) return true;
     if (MatchAnswer("n|no|N|NO|No", AnswerText, PatternText)) return false;
@@ -43,7 +43,7 @@ void NoteTheLimitsOfTheTest() {
   PlacePenBelow(0, 7);
   WriteLine("(e.g., ", TextbookAuthors, ",");
   WriteText("        1970, pp 313ff)");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void Linkup10EndReport() {
@@ -52,6 +52,7 @@ void Linkup10EndReport() {
   NewLine(1);
   WriteScore(QuestionsAsked, " questions that you were");
   NewLine(1);
+  // Unlike in AdviceOnQuiz, exactly half right at the first try is enough.
   const Advice advice = AdviceOnScore(QuestionsAsked - 3, (QuestionsAsked + 1) / 2);
   if (advice == Advice::Proceed) {
     WriteLine("Therefore, you should be ready");

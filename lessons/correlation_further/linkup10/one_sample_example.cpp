@@ -22,7 +22,7 @@ ScreenPoint PoseTheProblem(const OneSampleExercise& exercise) {
   WriteLine("Thus our equation is :");
   NewLine(1);
   WriteText("z = ", WriteOneSampleFormula, "= ", BeginRoot);
-  const ScreenPoint blank = {GetX(), GetY()};
+  const ScreenPoint blank = PenPosition();
   WriteText("__-3", EndRoot, "(_____-_____)");
   ShowZTableExtract(TableCorner.x, TableCorner.y);
   DrawRule(RuleY);
@@ -59,8 +59,7 @@ void AskGetZrZa(const char* label, const FisherRow& row, const FisherRow& other)
 
 void ComputeZ(const OneSampleExercise& exercise, int equationY) {
   const Piece difference = Real(exercise.sample.z - exercise.hypothesis.z, 6, 3);
-  ClearFrom(0, RuleY);
-  StartText(Margin, equationY);
+  ReplaceTextFrom(RuleY, Margin, equationY);
   NewLine(2);
   WriteLine("  = ", Root(exercise.n - 3), "(", difference, ") = ", Round(std::sqrt(exercise.n - 3)),
             "(", difference, ")");

@@ -2,6 +2,7 @@
 #include "lessons/correlation_further/linkup10/presentations.h"
 #include "toolkit/distribution_curves.h"
 #include "toolkit/lesson_toolkit.h"
+#include "toolkit/plot_label.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void StateWhatIsAssumed() {
   NewLine(1);
   WriteLine("  ii) a knowledge of the concepts");
   WriteText("      of probability.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void NameTheTwoParts() {
@@ -36,7 +37,7 @@ void NameTheTwoParts() {
   UseNormalColour();
   NewLine(3);
   WriteText("First we'll do part (a).");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void StateTheHypothesis() {
@@ -47,7 +48,7 @@ void StateTheHypothesis() {
   PlacePenBelow(10, -9);
   const int y = GetY();
   WriteText("           H", Sub("0"), " : ", Rho("xy"), " = a");
-  UseAlertColour();
+  SetPenColor(LightRed);
   DrawFrame(166, 59, 376, 94, 2);
   StartText(10, y + 65);
   WriteLine("where ", Rho("xy"), MarginHere, " is the population correlation");
@@ -60,7 +61,7 @@ void StateTheHypothesis() {
   WriteLine("         However, non-zero values");
   WriteLine("         generally make more sense");
   WriteText("         psychologically.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void AnnounceTheTables() {
@@ -68,7 +69,7 @@ void AnnounceTheTables() {
   WriteLine("We want to be able to test this");
   WriteLine("hypothesis. So let's see how we");
   WriteText("can do it by using tables.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void ImagineManySamples() {
@@ -90,7 +91,7 @@ void ImagineManySamples() {
   WriteLine("Then the mean of the distribution will");
   WriteLine("tend to approach the population value,");
   WriteText(Rho("xy"), ", as the number of samples increases.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void AskWhatTheDistributionIs() {
@@ -106,25 +107,20 @@ void AskWhatTheDistributionIs() {
   NewLine(1);
   WriteLine("     It is different for every");
   WriteText("     value of ", Rho("xy"), ".");
-  WaitForEnter();
-}
-
-void LabelAxis(Real6 x, const char* label) {
-  PlotMoveTo(x, -0.1);
-  WriteText(label);
+  WaitForEnterAndClear();
 }
 
 void DrawDistributionOfR(CurveShape shape) {
   DrawDistributionCurve(shape, SamplingCurve);
   DrawAxes(0, 4, 0, 0);
-  LabelAxis(3.65, "1.0");
-  LabelAxis(-4.65, "-1.0");
-  LabelAxis(-0.125, "0");
+  WriteLabel(3.65, -0.1, "1.0");
+  WriteLabel(-4.65, -0.1, "-1.0");
+  WriteLabel(-0.125, -0.1, "0");
 }
 
 void MarkPopulationValue(Real6 rho) {
   SetPlotRanges(-1, 1, 0, 1);
-  UseAccentColour();
+  SetPenColor(LightCyan);
   SetLineType(DashedLine);
   PlotLine(rho, 1, rho, -0.05);
   SetLineType(SolidLine);
@@ -137,7 +133,7 @@ void ShowTheSymmetricCase() {
   WriteText("coefficients with a mean of 0.");
   DrawDistributionOfR(CurveShape::Bell);
   MarkPopulationValue(0);
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void ShowTheSkewedCase() {
@@ -148,12 +144,11 @@ void ShowTheSkewedCase() {
   NewLine(1);
   WriteText("So the distribution would be skewed.");
   DrawDistributionOfR(CurveShape::NegativelySkewed);
-  LabelAxis(1.15, "0.45");
+  WriteLabel(1.15, -0.1, "0.45");
   MarkPopulationValue(0.45);
   WaitForEnter();
 
-  ClearFrom(0, 201);
-  StartText(40, 201);
+  ReplaceText(40, 201);
   WriteLine("Notice that the shape of the");
   WriteLine("distribution differs for each");
   WriteText("value of ", Rho("xy"), ".");
@@ -161,7 +156,7 @@ void ShowTheSkewedCase() {
   WriteLine("So, to test the hypothesis that ");
   WriteLine(Rho("xy"), " = a, we'd need a different set");
   WriteText("of tables for every value of a.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void IntroduceFishersTransformation() {
@@ -180,7 +175,7 @@ void IntroduceFishersTransformation() {
   WriteLine("  - symmetrical about zero");
   WriteLine("  - almost always normally distributed");
   WriteText("  - independent of the population ", WriteRho, ".");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void WriteOneOverRoot() {
@@ -218,7 +213,7 @@ void DivideByTheStandardError() {
   WriteText("         z = ", WriteDifferenceOverSigma);
   NewLine(2);
   WriteText("           = ", WriteOneSampleFormula);
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void IntroduceTheTable() {
@@ -232,7 +227,7 @@ void IntroduceTheTable() {
   NewLine(2);
   WriteText("Here is a short extract :");
   ShowZTableExtract(160, GetY() + 43);
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void WorkAnExample() {
@@ -261,7 +256,7 @@ void WorkAnExample() {
   WriteText("      = ", Root("52-3"), "(.693-.000) = ", Root("49"), "(.693)");
   PlacePenBelow(0, 26);
   WriteText("      = 7(.693) = ", "4.85");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void DecideTheExample() {
@@ -276,9 +271,9 @@ void DecideTheExample() {
   StartPage(0, ConclusionTop);
   WriteText("Our z value is 4.85.");
   RecallZScores();
-  ScreenPoint note = {GetX(), GetY()};
+  ScreenPoint note = PenPosition();
   for (const auto& [confidence, share, bounds] : levels) {
-    StartNote(note.x, note.y);
+    StartNote(LightCyan, note.x, note.y);
     WriteLine(share);
     WriteText(bounds);
     note.y = GetY() + 13;
@@ -290,7 +285,7 @@ void DecideTheExample() {
   WriteLine("Since 4.85 is greater than 2.58 we");
   WriteLine("can conclude with 99% confidence");
   WriteText("that ", Rho("xy"), In(White, " differs"), " from 0.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void ReviewTheTest() {
@@ -310,13 +305,13 @@ void ReviewTheTest() {
   NewLine(2);
   WriteLine("The resulting z value is a z-score");
   WriteText("(i.e., a standard normal deviate).");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void AnnounceTheExercise() {
   StartPage(80, 140);
   WriteText("Let's try an example now.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 }  // namespace

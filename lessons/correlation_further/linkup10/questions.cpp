@@ -8,8 +8,7 @@
 namespace {
 
 void AskFillIn(const Piece& symbol, const Question& question) {
-  ClearFrom(0, FillInTop);
-  StartText(0, FillInTop);
+  ReplaceText(0, FillInTop);
   WriteText("What is the value of ", symbol, " ? ");
   Ask(question);
 }
@@ -27,7 +26,7 @@ Text255 PatternOfZ(Real6 z) {
 }  // namespace
 
 void DrawRule(int y) {
-  UseAccentColour();
+  SetPenColor(LightCyan);
   DrawLine(0, y, 630, y);
 }
 
@@ -60,7 +59,7 @@ void AskDecision(Real6 z, const Piece& difference, const Verdict& inside, const 
   const Piece critical = Real(CriticalZ(confidence), 4, 2);
   ClearWindow();
   ShowCriticalRegion(confidence, Curve::DrawnFirst);
-  StartNote(370, 70);
+  StartNote(LightCyan, 370, 70);
   WriteLine(confidence, "% OF VALUES WILL LIE");
   WriteText("BETWEEN -", critical, " AND +", critical, ".");
 

@@ -59,8 +59,7 @@ void ComputeZ(const TwoSampleExercise& exercise, ScreenPoint fraction) {
   const Real6 z2 = exercise.second.z;
   const Real6 variance1 = VarianceOfZ(exercise.n1);
   const Real6 variance2 = VarianceOfZ(exercise.n2);
-  ClearFrom(0, RuleY);
-  StartText(0, fraction.y + 7);
+  ReplaceTextFrom(RuleY, 0, fraction.y + 7);
   NewLine(4);
   WriteText("  = ");
   MovePen(fraction.x, GetY());

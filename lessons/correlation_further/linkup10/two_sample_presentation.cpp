@@ -24,7 +24,7 @@ void NameTheSecondPart() {
   NewLine(1);
   WriteLine("    Test of significance of the");
   WriteText("    difference between ", Rho("1"), " and ", Rho("2"), ".");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void PoseTheQuestion() {
@@ -45,9 +45,9 @@ void PoseTheQuestion() {
   WriteLine("Formally, the null hypothesis is");
   NewLine(1);
   WriteText("          H", Sub("0"), " : ", Rho("1"), " = ", Rho("2"));
-  UseAlertColour();
+  SetPenColor(LightRed);
   DrawFrame(148, GetY() - 5, 358, GetY() + 21, 2);
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void WorkTheExample() {
@@ -72,7 +72,7 @@ void WorkTheExample() {
             Real(std::sqrt(VarianceOfZ(n1) + VarianceOfZ(n2)), 4, 3));
   Pause(100);
   WriteText(" = ", In(Yellow, Real(ZValue(BoysAndGirls), 5, 3)), ".");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void DecideTheExample() {
@@ -87,13 +87,13 @@ void DecideTheExample() {
   WriteLine("question, we ", Underlined("cannot"), " be 95% confident");
   WriteLine("that there is a difference between");
   WriteText("the two correlations.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void AnnounceTheExercise() {
   StartPage(80, 140);
   WriteText("Let's try another example now.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 }  // namespace

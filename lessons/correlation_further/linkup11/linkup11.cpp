@@ -5,7 +5,7 @@
 namespace {
 
 // The example of multiple correlation keeps its variables above this, and its text below.
-constexpr int ExampleTextTop = 122;
+constexpr int CommentaryTop = 122;
 
 void ShowTitle() {
   SetPenColor(LightCyan);
@@ -29,7 +29,7 @@ void ReferToTextbook(const char* indent, const char* lastLine) {
 }
 
 void IntroduceTheReadingExample() {
-  StartText(0, 35);
+  StartPage(0, 35);
   WriteLine("Suppose that, for a class of students,");
   WriteLine("we want to find the correlation between");
   WriteLine("their intelligence and their reading");
@@ -47,7 +47,7 @@ void IntroduceTheReadingExample() {
 }
 
 void BringInReadingSpeed() {
-  StartText(0, 35);
+  StartPage(0, 35);
   WriteLine("However, some students read faster than");
   WriteLine("others and so get through more of the");
   WriteLine("test. This means that part of the");
@@ -64,7 +64,7 @@ void BringInReadingSpeed() {
 }
 
 void NamePartCorrelation() {
-  StartText(0, 26);
+  StartPage(0, 26);
   WriteLine("There ", Underlined("does"), " exist a method whereby we");
   WriteLine("can measure the correlation between:");
   PlacePenBelow(0, 35);
@@ -81,7 +81,7 @@ void NamePartCorrelation() {
 }
 
 void DefinePartCorrelation() {
-  StartText(0, 35);
+  StartPage(0, 35);
   WriteLine("In general :");
   NewLine(2);
   WriteLine(" Part (or semi-partial) correlation");
@@ -101,7 +101,7 @@ void DefinePartCorrelation() {
 }
 
 void DefinePartialCorrelation() {
-  StartText(0, 35);
+  StartPage(0, 35);
   WriteLine("\"Partial\" correlation is a simple");
   WriteLine("extension of part correlation.");
   NewLine(1);
@@ -116,7 +116,7 @@ void DefinePartialCorrelation() {
 }
 
 void ContinueTheReadingExample() {
-  StartText(0, 17);
+  StartPage(0, 17);
   WriteLine("To continue our example ...");
   NewLine(1);
   WriteLine("It may be that reading speed affects");
@@ -133,7 +133,7 @@ void ContinueTheReadingExample() {
 }
 
 void ReferToPartialCorrelation() {
-  StartText(0, 70);
+  StartPage(0, 70);
   WriteLine("In this lesson we will not discuss");
   WriteLine("any details of the methods of");
   WriteLine("partial correlation.");
@@ -143,7 +143,7 @@ void ReferToPartialCorrelation() {
 }
 
 void SummarisePartAndPartial() {
-  StartText(0, 0);
+  StartPage(0, 0);
   WriteLine("             SUMMARY");
   NewLine(2);
   WriteLine("     We use ", In(LightRed, "part "), "or ", In(LightRed, "semi-partial"));
@@ -160,7 +160,7 @@ void SummarisePartAndPartial() {
 }
 
 void IntroduceSeveralVariables() {
-  StartText(0, 61);
+  StartPage(0, 61);
   WriteLine("So far in our study of correlation");
   WriteLine("we have examined the relationship");
   WriteLine("between one variable and another.");
@@ -183,27 +183,26 @@ void WriteKnownCorrelation(const char* opening, const char* subscript, const cha
 }
 
 void IntroduceTheUniversityExample() {
-  StartText(0, 8);
+  StartPage(0, 8);
   WriteLine("Let ", In(LightCyan, "X"), " = a single measure of first-");
   WriteLine("        year university performance,");
   WriteLine("    ", In(LightCyan, "Y"), " = score in high school");
   WriteLine("        Mathematics,");
   WriteText("and ", In(LightCyan, "Z"), " = score in high school English.");
   DrawLine(0, 105, 638, 105);
-  PlacePen(0, ExampleTextTop);
+  PlacePen(0, CommentaryTop);
   WriteKnownCorrelation("We already know how to calculate r", "xy", "in high school Mathematics.");
   NewLine(1);
   WriteKnownCorrelation("We also know how to calculate r", "xz", "in high school English.");
   WaitForEnter();
 }
 
-void ReplaceExampleText() {
-  ClearFrom(0, ExampleTextTop);
-  PlacePen(0, 140);
+void StartCommentary() {
+  ReplaceTextFrom(CommentaryTop, 0, 140);
 }
 
 void WishForASingleIndex() {
-  ReplaceExampleText();
+  StartCommentary();
   WriteLine("However, suppose we wanted a ", Underlined("single"));
   WriteLine("index for the correlation between");
   WriteLine("first-year university performance");
@@ -214,7 +213,7 @@ void WishForASingleIndex() {
 }
 
 void NameMultipleCorrelation() {
-  ReplaceExampleText();
+  StartCommentary();
   WriteLine("That is, suppose we wanted a ", Underlined("single"));
   WriteLine("index as a measure of the correlation");
   WriteLine("between X and ", Underlined("both Y and Z together"), ".");
@@ -225,7 +224,7 @@ void NameMultipleCorrelation() {
 }
 
 void ReferToMultipleCorrelation() {
-  StartText(0, 52);
+  StartPage(0, 52);
   WriteLine("The theory of multiple correlation");
   WriteLine("(sometimes called multiple regression");
   WriteLine("analysis) is quite complex and is");
@@ -235,8 +234,8 @@ void ReferToMultipleCorrelation() {
   WaitForEnterAndClear();
 }
 
-void CloseTheSeries() {
-  StartText(20, 100);
+void ShowClosingPage() {
+  StartPage(20, 100);
   WriteLine("And that's the last of the 11");
   WriteText("lessons on ", In(LightCyan, "CORRELATION"), "!");
   WaitForEnterAndClear();
@@ -267,6 +266,6 @@ void Linkup11Main() {
   NameMultipleCorrelation();
   ReferToMultipleCorrelation();
 
-  CloseTheSeries();
+  ShowClosingPage();
   EndLesson();
 }

@@ -10,9 +10,7 @@ namespace {
 constexpr int HypothesesY = 110;
 
 void StartCaption(Colour colour, int y) {
-  SetPenColor(colour);
-  SetTextSize(1);
-  PlacePen(374, y);
+  StartNote(colour, 374, y);
 }
 
 Piece SamplingParameters(const Race& race) {
@@ -64,9 +62,7 @@ void ShowSummaryBox(int x, int y) {
   const ScreenBox frame = {x - 8, y - 5, x + 183, y + 25};
   // Writing over the old values would leave the end of a longer one.
   ClearArea(frame.x1, frame.y1, frame.x2, frame.y2);
-  SetPenColor(LightGreen);
-  SetTextSize(1);
-  PlacePen(x, y);
+  StartNote(LightGreen, x, y);
   WriteText("n = ", SampleSize);
   PlacePen(x + 99, y);
   WriteText("  ", WriteDelta, " = ", EffectSize);

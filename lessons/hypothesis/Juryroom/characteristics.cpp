@@ -3,12 +3,13 @@
 #include "lessons/hypothesis/Juryroom/captions.h"
 #include "lessons/hypothesis/Juryroom/plots.h"
 #include "toolkit/lesson_toolkit.h"
+#include "toolkit/plot_label.h"
 
 namespace {
 
 // Leaves the pen and the margin behind the symbol.
 void StartDefinition(int y, const Piece& symbol) {
-  StartTextBelowPlot(26, y);
+  StartCommentary(26, y);
   WriteText(In(LightGreen, symbol), ": ", MarginHere);
 }
 
@@ -27,7 +28,7 @@ void PointAtArea(Real6 tailX, Real6 tailY, Real6 tipX, Real6 tipY, ScreenPoint o
 }
 
 void AnnounceCharacteristics() {
-  StartTextBelowPlot(10, 163);
+  StartCommentary(10, 163);
   WriteLine("Where we should put the cutoff point");
   WriteLine("depends on how we weigh four distinct");
   WriteLine("characteristics of the testing");
@@ -105,7 +106,7 @@ void ExplainPower() {
 }
 
 void ExplainBeta() {
-  StartTextBelowPlot(10, 156);
+  StartCommentary(10, 156);
   WriteLine("We should note that ", WriteBeta, " is what ");
   WriteLine("statisticians call the Type II error");
   WriteLine("rate: the chance of ", Underlined("failing to reject"));
@@ -127,8 +128,7 @@ void IntroduceCutoffPoint() {
   DrawRaceDistribution(Martians, MeanLabel::Sampling);
   ShowFullCaption(Martians, 2);
   DrawCutoffLine();
-  PlotMoveTo(Cutoff + 1, 1.1);
-  WriteText("cutoff point");
+  WriteLabel(Cutoff + 1, 1.1, "cutoff point");
   StartText(10, 142);
   WriteLine("To reach a decision we have to set a");
   WriteLine("cutoff point on the distribution of");

@@ -6,7 +6,7 @@
 namespace {
 
 void ExplainWhyUnitsAreDropped() {
-  StartText(10, 71);
+  StartPage(10, 71);
   WriteLine("For the sake of illustration we have");
   WriteLine("kept this whole problem, including the");
   WriteLine("cutoff point, in its original units");
@@ -22,7 +22,7 @@ void ExplainWhyUnitsAreDropped() {
 }
 
 void RecallZScores() {
-  StartText(10, 21);
+  StartPage(10, 21);
   WriteLine("This is done by using test statistics");
   WriteLine("that look very much like z-scores:");
   NewLine(1);
@@ -41,7 +41,7 @@ void RecallZScores() {
 }
 
 void ShowCommonStructure() {
-  StartText(10, 71);
+  StartPage(10, 71);
   WriteLine("You will find that z-tests, t-tests");
   WriteLine("and F-tests all share a similar");
   WriteLine("structure. Each test statistic is,");

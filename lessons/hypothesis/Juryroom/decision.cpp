@@ -15,7 +15,7 @@ void ShowDecisionAt(Real6 alpha) {
 }
 
 void ShowDecisionPicture() {
-  StartText(10, 177);
+  StartPage(10, 177);
   WriteLine("Let's look at how these four ");
   WriteLine("characteristics interact in the ");
   WriteLine("decision-making aspect of hypothesis ");
@@ -31,7 +31,7 @@ void ShowDecisionPicture() {
 }
 
 void PromiseExperiments() {
-  StartTextBelowPlot(10, 163);
+  StartCommentary(10, 163);
   WriteLine("In a moment you will be able to");
   WriteLine("manipulate these characteristics for");
   WriteLine("yourself, and see how they alter the");
@@ -42,7 +42,7 @@ void PromiseExperiments() {
 }
 
 void ShowTraditionalAlpha() {
-  StartTextBelowPlot(10, 163);
+  StartCommentary(10, 163);
   WriteLine("Let's look first at the traditional ");
   WriteLine("way this situation is viewed and that ");
   WriteLine("is to set ", WriteAlpha, " = 0.05. This is the same ");
@@ -55,7 +55,7 @@ void ShowTraditionalAlpha() {
 }
 
 void ExplainWhatFixesPower() {
-  StartTextBelowPlot(10, 142);
+  StartCommentary(10, 142);
   WriteLine("Here we know:");
   WriteLine("               n = 16");
   WriteLine("               ", WriteDelta, " = 8");
@@ -69,7 +69,7 @@ void ExplainWhatFixesPower() {
 }
 
 void CompareMeanWithCutoff() {
-  StartTextBelowPlot(10, 163);
+  StartCommentary(10, 163);
   WriteLine("To make our decision about which of");
   WriteLine("the two races the children have come");
   WriteLine("from, we compare the location of ", WriteXBar);
@@ -78,7 +78,7 @@ void CompareMeanWithCutoff() {
 }
 
 void StateRuleInWords() {
-  StartTextBelowPlot(10, 142);
+  StartCommentary(10, 142);
   WriteLine("If ", WriteXBar, " is to the left of the cutoff ");
   WriteLine("point we cannot reject the null ");
   WriteLine("hypothesis (that the children are ");
@@ -91,7 +91,7 @@ void StateRuleInWords() {
 }
 
 void ApplyTheRule() {
-  StartTextBelowPlot(10, 142);
+  StartCommentary(10, 142);
   WriteText(WriteXBar, " < cutoff  ==> cannot reject H", Sub("0"));
   PlacePenBelow(10, 21);
   WriteText(WriteXBar, " > cutoff  ==> reject H", Sub("0"));
@@ -99,7 +99,7 @@ void ApplyTheRule() {
 }
 
 void ExplainConfidence() {
-  StartTextBelowPlot(10, 130);
+  StartCommentary(10, 130);
   WriteLine("In this situation, we can be 95% (1-", WriteAlpha, ")");
   WriteLine("confident of deciding that the children");
   WriteLine("are Martians if they really are");

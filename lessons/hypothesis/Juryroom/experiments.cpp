@@ -25,14 +25,11 @@ struct Experiment {
 
 void StartTextBelowStandard(int y) {
   ClearHypotheses();
-  ClearFrom(0, 121);
-  StartText(10, y);
+  ReplaceTextFrom(121, 10, y);
 }
 
 void ShowMenu(const Piece& request, const char* alternatives) {
-  UseNormalColour();
-  SetTextSize(1);
-  PlacePen(10, BelowShortPlot);
+  StartNote(LightGrey, 10, BelowShortPlot);
   WriteText(request);
   PlacePen(10, 284);
   WriteText(alternatives);

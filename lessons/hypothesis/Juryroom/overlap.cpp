@@ -31,7 +31,7 @@ void RecallTheSample() {
 }
 
 void AskHowCertain() {
-  StartTextBelowPlot(10, 163);
+  StartCommentary(10, 163);
   WriteLine("You must decide which race sent these");
   WriteLine("16 children with their average IQ of");
   WriteLine("117.5.");
@@ -42,7 +42,7 @@ void AskHowCertain() {
 }
 
 void PointOutTheOverlap() {
-  StartTextBelowPlot(10, 177);
+  StartCommentary(10, 177);
   WriteLine("As you can see, there is substantial");
   WriteLine("overlap between the Martian and the");
   WriteLine("Venusian distributions. Most IQs could");
@@ -51,7 +51,7 @@ void PointOutTheOverlap() {
 }
 
 void ExplainReasonableDoubt() {
-  StartTextBelowPlot(10, 142);
+  StartCommentary(10, 142);
   WriteLine("Simply by asking about the \"certainty\"");
   WriteLine("of a statistical decision, we are");
   WriteLine("admitting that we can never be 100%");
@@ -65,7 +65,7 @@ void ExplainReasonableDoubt() {
 }
 
 void DefineSamplingDistribution() {
-  StartText(10, 30);
+  StartPage(10, 30);
   WriteLine("Our evidence is the mean of a group,");
   WriteLine("not the IQ of one child. So to test");
   WriteLine("our hypothesis we need the ", Underlined("sampling"));
@@ -82,7 +82,7 @@ void DefineSamplingDistribution() {
 }
 
 void DefineStandardError() {
-  StartText(10, 56);
+  StartPage(10, 56);
   WriteLine("Suppose a population has mean ", WriteMu, " and");
   WriteLine("standard deviation ", WriteSmallSigma, ". Then, in its");
   WriteLine("sampling distribution of the mean,");
@@ -128,7 +128,7 @@ void PlotSamplingDistributions() {
 }
 
 void ExplainAmbiguousMeans() {
-  StartTextBelowPlot(10, 177);
+  StartCommentary(10, 177);
   WriteLine("In other words, certain values for ", WriteXBar);
   WriteLine("are reasonably likely to occur in");
   WriteLine("either distribution, so we must take");
@@ -138,7 +138,7 @@ void ExplainAmbiguousMeans() {
 }
 
 void ExplainRiskOfError() {
-  StartTextBelowPlot(10, 142);
+  StartCommentary(10, 142);
   WriteLine("It is this overlap that causes all the");
   WriteLine("headaches in hypothesis testing. Once");
   WriteLine("we have gone ahead and made a decision");
@@ -156,7 +156,7 @@ void LocateObservedMean() {
   PointAtObservedMean(-0.02);
   PlacePen(GetX() - 18, GetY() + 25);
   WriteText("117.5");
-  StartTextBelowPlot(10, 142);
+  StartCommentary(10, 142);
   WriteLine("The arrow shows where the observed");
   WriteLine("mean of our 16 children falls.");
   NewLine(1);

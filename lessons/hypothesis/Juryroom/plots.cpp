@@ -108,9 +108,8 @@ void SetupShortPlot() {
   SetupPlot(ShortPlotTop, 261);
 }
 
-void StartTextBelowPlot(int x, int y) {
-  ClearFrom(0, 142);
-  StartText(x, y);
+void StartCommentary(int x, int y) {
+  ReplaceTextFrom(142, x, y);
 }
 
 void DrawRaceDistribution(const Race& race, MeanLabel label, int labelShift) {

@@ -25,7 +25,7 @@ void SetupTallPlot();
 void SetupShortPlot();
 
 // Clears what is below the tall plot and starts body text there.
-void StartTextBelowPlot(int x, int y);
+void StartCommentary(int x, int y);
 
 // Draws a curve and the dotted line of its mean, with the label under that line or `labelShift`
 // pixels further right.

@@ -10,12 +10,6 @@ constexpr const char* Yes = "y|Y|yes|YES";
 constexpr const char* No = "n|N|no|NO";
 constexpr const char* YesOrNoPlease = "Please answer \"yes\" or \"no\".";
 
-// A refused reply may have reached the edge of the screen.
-char ReadLetterOverLastReply() {
-  ClearBox(GetX(), GetY(), ScreenWidth - GetX(), CharHeight());
-  return ReadReplyLetter();
-}
-
 void AskYesOrNo(const char* id, const Expected& right, const Expected& wrong) {
   Ask({.id = id, .tries = 1, .right = right, .wrong = {wrong}, .unrecognized = YesOrNoPlease});
 }
@@ -28,16 +22,17 @@ void ConfirmPrerequisite() {
   WriteLine("have already completed the lesson:");
   NewLine(2);
   WriteText(In(Yellow, " Samplaw - The Central Limit Theorem"));
-  while (true) {
+  const auto prompt = [] {
     PlacePen(10, 199);
     WriteText("Do you want to continue ? ");
-    const char letter = ReadLetterOverLastReply();
-    if (letter == 'Y') return;
-    if (letter == 'N') EndLesson();
+    ClearRestOfLine();
+  };
+  const auto refuse = [] {
     Beep();
     PlacePen(10, 230);
     WriteText(YesOrNoPlease);
-  }
+  };
+  if (!AskUntilYesOrNo(prompt, refuse)) EndLesson();
 }
 
 void AskQuest1() {
@@ -50,9 +45,7 @@ void AskQuest1() {
 
 void AskQuest4(Real6 mean, Real6 cutoff) {
   ClearFrom(0, BelowShortPlot);
-  UseNormalColour();
-  SetTextSize(1);
-  PlacePen(10, 270);
+  StartNote(LightGrey, 10, 270);
   WriteLine("In this situation, would you reject the null hypothesis");
   WriteText("that the children are Martians ? ");
   SetCountUnrecognized(false);
@@ -71,7 +64,8 @@ std::optional<char> ReadChoiceLetter(bool enterAllowed) {
   while (true) {
     PlacePen(10, 306);
     WriteText("Enter your choice", enterAllowed ? " (or ENTER to continue the lesson)" : "", " > ");
-    const char letter = ReadLetterOverLastReply();
+    ClearRestOfLine();
+    const char letter = ReadReplyLetter();
     if (enterAllowed && AnswerText.Empty()) return std::nullopt;
     if (letter >= 'A' && letter <= 'E') return letter;
     Beep();

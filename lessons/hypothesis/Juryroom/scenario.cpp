@@ -36,7 +36,7 @@ void IntroduceTheRaces() {
 }
 
 void GivePopulationData() {
-  StartText(10, 35);
+  StartPage(10, 35);
   WriteLine("The governments of both planets have");
   WriteLine("sent us the characteristics of the");
   WriteLine("distribution of intelligence (IQ)");
@@ -55,7 +55,7 @@ void GivePopulationData() {
 }
 
 void GiveSampleData() {
-  StartText(10, 71);
+  StartPage(10, 71);
   WriteLine("One of the races is sending 16 of its");
   WriteLine("children, chosen at random, to Earth");
   WriteLine("in exchange for 16 Earth children. It");
@@ -70,7 +70,7 @@ void GiveSampleData() {
 }
 
 void PoseTheProblem() {
-  StartText(10, 35);
+  StartPage(10, 35);
   WriteLine("Unfortunately, all record of which");
   WriteLine("race sent the children has been lost,");
   WriteLine("and they are already on their way!");
@@ -87,7 +87,7 @@ void PoseTheProblem() {
 }
 
 void ShowDataBanner() {
-  StartText(16, 7);
+  StartPage(16, 7);
   WriteText("Data:  ", Martian(Mu("m"), "=112 "), Venusian(Mu("v"), "=120   "));
   SetPenColor(White);
   WriteText(WriteXBar, Sub("IQ"), "=117.5 (n=16)");
@@ -113,8 +113,7 @@ void StateRivalHypotheses() {
 }
 
 void StateFormalHypotheses() {
-  ClearFrom(0, 35);
-  StartText(10, 50);
+  ReplaceTextFrom(35, 10, 50);
   WriteLine("In other words, our formal ", Underlined("null"));
   WriteLine("hypothesis will be:");
   NewLine(1);
@@ -134,7 +133,7 @@ void StateFormalHypotheses() {
 }  // namespace
 
 void IntroduceLesson() {
-  StartText(10, 64);
+  StartPage(10, 64);
   WriteLine("In this lesson you will explore, and");
   WriteLine("experiment with, some of the most");
   WriteLine("important aspects of statistical");

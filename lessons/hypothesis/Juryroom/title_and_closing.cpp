@@ -22,10 +22,7 @@ void StarField() {
 
 void WriteInTriplex(int size, int y, std::initializer_list<const char*> lines) {
   SetFont(FontTriplex);
-  SetTextSize(size);
-  SetPenColor(LightCyan);
-  PlacePen(0, y);
-  for (const char* line : lines) WriteLineCentered(line);
+  WriteLinesCentered(LightCyan, size, y, lines);
   SetFont(FontDefault);
 }
 

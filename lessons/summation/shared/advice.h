@@ -5,6 +5,3 @@
 
 // To go on takes two thirds of the answers right, and more than half right at the first try.
 Advice AdviceOnDrills();
-
-// Writes the advice as far as "the next lesson,", for the caller to name that lesson.
-void WriteAdvice(Advice advice);

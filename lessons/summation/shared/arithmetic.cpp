@@ -3,11 +3,6 @@
 #include <numeric>
 
 #include "toolkit/prose.h"
-#include "toolkit/random_real.h"
-
-int RandomIntInRange(int low, int high) {
-  return Trunc(RandomRealBetween(low, high));
-}
 
 int TotalOf(const std::vector<int>& terms) {
   return std::accumulate(terms.begin(), terms.end(), 0);

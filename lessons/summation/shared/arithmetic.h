@@ -1,4 +1,4 @@
-// The numbers that exercises are made of, and their sums.
+// Runs of subscripts, and sums written out.
 #pragma once
 
 #include <vector>
@@ -9,9 +9,6 @@
 struct IndexRange {
   int from, to;
 };
-
-// A uniform whole number from `low` up to but not including `high`.
-int RandomIntInRange(int low, int high);
 
 // The terms added up.
 int TotalOf(const std::vector<int>& terms);

@@ -6,11 +6,10 @@
 
 namespace {
 
-constexpr int ExplanationY = 253;
+constexpr int CommentaryTop = 253;
 
-void StartExplanation() {
-  ClearFrom(0, ExplanationY);
-  StartText(0, ExplanationY);
+void StartCommentary() {
+  ReplaceText(0, CommentaryTop);
 }
 
 void ExplainSummand() {
@@ -24,7 +23,7 @@ void ExplainIndexOfSummand() {
   WriteText("indicate individual values of X.");
   WaitForEnterNoSnapshot();
 
-  StartExplanation();
+  StartCommentary();
   WriteLine("(Recall that up to now we have used");
   WriteLine("this subscript to denote student scores.");
   WriteText("That is, ", X("i"), " = score of student i)");
@@ -115,7 +114,7 @@ void ShowSigmaComponents() {
   SetUnderline(false);
   PlacePen(240, 96);
   WriteText(In(LightCyan, Sized(4, SumOfX("i=1", "n"))));
-  PlacePen(20, ExplanationY);
+  PlacePen(20, CommentaryTop);
   WriteLine("Let's examine the summation (sigma)");
   WriteLine("notation in detail and give a brief");
   WriteText("description of each component.");
@@ -125,7 +124,7 @@ void ShowSigmaComponents() {
     WaitForEnterNoSnapshot();
     if (previous != nullptr) DrawLabel(*previous, White);
     DrawLabel(component, Yellow);
-    StartExplanation();
+    StartCommentary();
     component.explain();
     previous = &component;
   }

@@ -22,8 +22,7 @@ void ShowSumSoFar(Colour colour, const Text255& lower, const Text255& upper) {
 }
 
 void StartLimitQuestion(const char* firstLine) {
-  ClearFrom(0, 236);
-  StartText(0, 236);
+  ReplaceText(0, 236);
   WriteLine(firstLine);
   WriteText("of summation ? ");
 }
@@ -62,8 +61,7 @@ void AskLimitsOf(IndexRange run) {
   WriteText("above.");
   AskLowerIndex(IntToText(run.from), IntToText(run.to));
   AskUpperIndex(IntToText(run.from), IntToText(run.to));
-  ClearFrom(0, 227);
-  StartText(60, 245);
+  ReplaceTextFrom(227, 60, 245);
   WriteLine("So that is how the required");
   WriteText("sum is represented.");
   WaitForEnterAndClear();
@@ -81,8 +79,7 @@ void ListValues(const std::vector<int>& values) {
 }
 
 void StartSumQuestion(const Piece& sum) {
-  ClearFrom(0, 87);
-  PlacePen(470, 122);
+  ReplaceTextFrom(87, 470, 122);
   WriteText(In(Yellow, Sized(3, sum)));
   StartText(0, 122);
   WriteLine("What is the value of the");

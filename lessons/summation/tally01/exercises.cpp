@@ -1,6 +1,6 @@
 #include "lessons/summation/tally01/exercises.h"
 
-#include "toolkit/random_real.h"
+#include "toolkit/random_ranges.h"
 
 IndexRange RandomOpeningRun() {
   return {1, Round(RandomRealBetween(5, 9))};

@@ -72,8 +72,7 @@ void IntroduceTheSign() {
   WriteText(In(LightCyan, ScoresAdded(1, 27), " = ", SumOfX("i=1", "27")));
   PlacePenBelow(0, 61);
   // At the edge of the screen the sign has to make room for its lower limit.
-  WriteText(Sum("i=1", "27"), X("i"));
-  PlacePen(GetX() + 10, GetY());
+  WriteText(Sum("i=1", "27"), X("i"), Gap(10), MarginHere);
   WriteLine("means to add the 27 values");
   WriteLine("of variable X, starting with ", X("1"));
   WriteText("and ending with ", X("27"), ".");

@@ -22,7 +22,7 @@ void Tally01EndReport() {
   NewLine(1);
   WriteScore(QuestionsAsked, " quiz questions you were");
   NewLine(1);
-  WriteAdvice(AdviceOnDrills());
+  WriteAdvice(AdviceOnDrills(), ",");
   NewLine(2);
   WriteText(In(LightCyan, "  TALLY02"), " - Double Summation");
   WaitForEnterAndClear();

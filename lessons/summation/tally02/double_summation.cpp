@@ -9,7 +9,7 @@ namespace {
 constexpr const char* CentredDot = "\xFA";
 
 void PutSymbolsBack() {
-  StartTextSide(200, 87);
+  StartCommentary(200, 87);
   WriteLine("Let's put the X's back");
   WriteText("into the data matrix.");
   Pause(200);
@@ -19,7 +19,7 @@ void PutSymbolsBack() {
 }
 
 void RecallColumnSums() {
-  StartTextSide(200, 17);
+  StartCommentary(200, 17);
   WriteLine("We've seen how to use");
   WriteLine("sigma notation to write");
   WriteLine("the group (column) sums.");
@@ -35,7 +35,7 @@ void RecallColumnSums() {
 }
 
 void ExtendTheNotation() {
-  StartTextSide(200, 35);
+  StartCommentary(200, 35);
   WriteLine("So the class total is");
   NewLine(1);
   WriteText("  ", In(White, ColumnSum(1)), " + ", In(White, ColumnSum(2)), " + ",
@@ -50,7 +50,7 @@ void ExtendTheNotation() {
 }
 
 void NameDoubleSummation() {
-  StartTextSide(200, 35);
+  StartCommentary(200, 35);
   WriteLine(In(White, SumByColumns()), " is an example of");
   NewLine(1);
   WriteLine(Underlined("double summation"), ".");
@@ -87,7 +87,7 @@ void StartAboveExpansion(int y) {
 }
 
 void EvaluateDoubleSum() {
-  StartTextSide(200, ExpansionY);
+  StartCommentary(200, ExpansionY);
   WriteText(In(White, SumByColumns(), " "));
   const int equalsX = GetX();
   WriteText(In(White, "= "));
@@ -185,7 +185,7 @@ void ShowRowSums() {
 }
 
 void AddUpRowSums() {
-  StartTextSide(330, 5);
+  StartCommentary(330, 5);
   WriteLine("Recall that to get");
   WriteLine("the overall total");
   WriteLine("we added up the 3");
@@ -203,7 +203,7 @@ void AddUpRowSums() {
 }
 
 void ShowOrderDoesNotMatter() {
-  StartTextSide(320, 8);
+  StartCommentary(320, 8);
   WriteLine("Thus we see that the");
   WriteLine("order in which we do");
   WriteLine("the summations does");

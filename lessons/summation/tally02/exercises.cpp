@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/random_ranges.h"
+
 namespace {
 
 int RandomOtherThan(int avoided, int low, int high) {

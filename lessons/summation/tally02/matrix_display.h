@@ -62,7 +62,7 @@ void DrawEntries(const MatrixLayout& layout, const Matrix& matrix, Colour colour
 void DrawDivider(int x);
 
 // Clears all that is from x to the right, and starts body text at (x, y).
-void StartTextSide(int x, int y);
+void StartCommentary(int x, int y);
 
 // Draws a frame around some cells; in black, takes it away again.
 void DrawCellFrame(const ScreenBox& box, Colour colour);

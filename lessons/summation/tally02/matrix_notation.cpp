@@ -82,7 +82,7 @@ void PointOutCell(int i, int j) {
 }
 
 void LookUpThreeCells() {
-  StartTextSide(220, 35);
+  StartCommentary(220, 35);
   WriteLine("For example, to find");
   WriteLine(X("71"), " look in row ", In(RowColour, "7"), " and");
   WriteText("column ", In(ColumnColour, "1"), ".");

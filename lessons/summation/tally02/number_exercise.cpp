@@ -35,14 +35,14 @@ void AskColumnSum(int j, int sum) {
 
 void RunNumberMatrixExercise() {
   const Matrix matrix = RandomSmallMatrix();
-  StartTextSide(200, 70);
+  StartCommentary(200, 70);
   WriteLine("Let's replace the ", X("ij"), "'s");
   WriteLine("with some numbers and");
   WriteText("try some summations.");
   Pause(200);
   DrawEntries(TreatmentLayout, matrix, White);
   Pause(100);
-  StartTextSide(200, 8);
+  StartCommentary(200, 8);
   WriteLine("For the data in the");
   WriteLine("table at left, compute");
   WriteText("the following :");

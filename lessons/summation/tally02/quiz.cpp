@@ -5,11 +5,12 @@
 #include "lessons/summation/tally02/quiz_questions.h"
 #include "lessons/summation/tally02/sums.h"
 #include "toolkit/lesson_toolkit.h"
+#include "toolkit/random_ranges.h"
 
 namespace {
 
 void ReplaceSymbols(const Matrix& matrix) {
-  StartTextSide(220, 78);
+  StartCommentary(220, 78);
   WriteLine("Now for the quiz.");
   NewLine(1);
   WriteLine("First, let's generate");
@@ -98,7 +99,7 @@ void AskTotals() {
 }
 
 void AnnounceVaryingLimits() {
-  StartTextSide(200, 35);
+  StartCommentary(200, 35);
   WriteLine("Let's generate a new");
   WriteLine("matrix for the next");
   WriteLine("few questions.");
@@ -120,7 +121,7 @@ void DrillPartialColumns(const Matrix& matrix) {
   IndexRange rows = RandomRows(LongRuns, {});
   RepeatUntilMastered(2, [&] {
     rows = RandomRows(LongRuns, rows);
-    StartTextSide(200, SingleSumY);
+    StartCommentary(200, SingleSumY);
     AskPartialColumnSum(matrix, rows);
     LeaveSingleSum(SumOver(matrix, {rows, {1, 1}}), SingleSumY);
     PlacePen(200, DoubleSumY);
@@ -135,7 +136,7 @@ void DrillRowSegments(const Matrix& matrix) {
   RepeatUntilMastered(2, [&] {
     block = RandomBlock(LongInnerRuns, block);
     const Block segment = RowsOf(block).front();
-    StartTextSide(200, SingleSumY);
+    StartCommentary(200, SingleSumY);
     AskRowSegmentSum(matrix, segment);
     LeaveSingleSum(SumOver(matrix, segment), SingleSumY);
     PlacePen(200, DoubleSumY);
@@ -148,7 +149,7 @@ void DrillBlocks(const Matrix& matrix, const RowRule& rule,
   Block block = {};
   RepeatUntilMastered(1, [&] {
     block = RandomBlock(rule, block);
-    StartTextSide(200, 70);
+    StartCommentary(200, 70);
     ask(matrix, block);
   });
 }

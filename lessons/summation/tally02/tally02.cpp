@@ -18,7 +18,7 @@ void Tally02EndReport() {
   WriteScore(QuestionsAsked, " quiz questions that you were");
   const Advice advice = AdviceOnDrills();
   NewLine(advice == Advice::Proceed ? 2 : 1);
-  WriteAdvice(advice);
+  WriteAdvice(advice, ",");
   WriteText(" ", In(LightCyan, "TALLY03"), ".");
   WaitForEnterAndClear();
 }

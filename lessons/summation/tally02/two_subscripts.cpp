@@ -127,7 +127,7 @@ constexpr GroupWording GroupWordings[] = {
 
 void SumOneGroup(int group) {
   const GroupWording& wording = GroupWordings[group - 1];
-  StartTextSide(200, 5);
+  StartCommentary(200, 5);
   for (const char* line : wording.total) WriteLine(line);
   PlacePen(200, 61);
   WriteText(In(LightCyan, " ", ColumnTerms(group, " + ... + ")));
@@ -154,7 +154,7 @@ void MarkFixedSubscript(int group, int y) {
 }
 
 void EmphasizeFixedSubscript() {
-  StartTextSide(200, 17);
+  StartCommentary(200, 17);
   WriteLine("To emphasize how the");
   WriteLine("three group sums are");
   WriteLine("formed, let's highlight");

@@ -21,10 +21,6 @@ Piece SquareOf(const Text255& variable, const Text255& subscript) {
   return Joined({variable, SubSup(subscript, "2")});
 }
 
-Piece Gap(int pixels) {
-  return Piece([=] { MovePen(GetX() + pixels, GetY()); });
-}
-
 Piece ProductOfSums(const Text255& xUpper, const Text255& index, const Text255& yUpper) {
   return Joined({SumOverI(xUpper), X("i"), Gap(2), Sum(index + "=1", yUpper), Y(index)});
 }

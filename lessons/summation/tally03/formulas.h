@@ -20,9 +20,6 @@ Piece Squared(auto... pieces) {
   return Joined({"(", pieces..., ")", Sup("2")});
 }
 
-// Moves the pen so many pixels along its line.
-Piece Gap(int pixels);
-
 // The sum of the X's over i times the sum of the Y's over `index`, with their upper limits.
 Piece ProductOfSums(const Text255& xUpper, const Text255& index, const Text255& yUpper);
 

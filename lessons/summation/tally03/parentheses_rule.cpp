@@ -37,7 +37,7 @@ void WorkSimpleExample() {
   ScreenPoint first = {40, 62};
   ScreenPoint second = {40, 88};
   constexpr int TextY = 193;
-  PlacePen(40, 8);
+  StartPage(40, 8);
   WriteText("Consider these two expressions :");
   Extend(first, "     1.  ", Squared("2 + 3"));
   Extend(second, "     2.   2", Sup("2"), " + 3", Sup("2"));
@@ -53,8 +53,7 @@ void WorkSimpleExample() {
   Extend(first, " = ", Squared("5"));
   WaitForEnter();
 
-  ClearFrom(0, TextY);
-  PlacePen(10, TextY + 17);
+  ReplaceTextFrom(TextY, 10, TextY + 17);
   WriteLine("We then square this quantity to");
   WriteLine("get the value of the complete");
   WriteText("expression, which is 25.");
@@ -62,8 +61,7 @@ void WorkSimpleExample() {
   Extend(first, " = 25");
   WaitForEnter();
 
-  ClearFrom(0, TextY);
-  PlacePen(10, TextY + 17);
+  ReplaceTextFrom(TextY, 10, TextY + 17);
   WriteLine("The second expression is quite");
   WriteLine("different. Here we must square");
   WriteLine("both 2 and 3 ", Underlined("before"), " we sum them.");
@@ -74,8 +72,7 @@ void WorkSimpleExample() {
   Extend(second, " = 4 + 9 = 13");
   WaitForEnter();
 
-  ClearFrom(0, TextY);
-  PlacePen(10, TextY + 17);
+  ReplaceTextFrom(TextY, 10, TextY + 17);
   WriteLine("This example shows how parentheses");
   WriteLine("are used to indicate that an operation");
   WriteLine("(squaring) is to be performed on a");
@@ -84,8 +81,7 @@ void WorkSimpleExample() {
   WriteText("be evaluated.");
   WaitForEnter();
 
-  ClearFrom(0, TextY);
-  PlacePen(10, TextY + 35);
+  ReplaceTextFrom(TextY, 10, TextY + 35);
   WriteLine("Whenever parentheses are used for");
   WriteLine("this purpose, ", In(Yellow, Underlined("always first evaluate")));
   WriteLine(In(Yellow, Underlined("the quantity within the parentheses")));
@@ -96,7 +92,7 @@ void WorkSimpleExample() {
 
 void CompareSingleSums() {
   constexpr int TextY = 140;
-  PlacePen(40, 0);
+  StartPage(40, 0);
   WriteLine("Consider these two expressions :");
   NewLine(2);
   WriteText("     1. ", SumOverI("n"), "(", X("i"), " + ", Y("i"), ")");
@@ -113,8 +109,7 @@ void CompareSingleSums() {
   WriteText(SumOverI("n"), X("i"), " + ", SumOverI("n"), Y("i"));
   WaitForEnter();
 
-  ClearFrom(0, TextY);
-  PlacePen(40, TextY + 5);
+  ReplaceTextFrom(TextY, 40, TextY + 5);
   WriteLine("However, in the second expression,");
   WriteLine("the parentheses are used to indicate");
   WriteLine("that each sum X", Sub("i"), "+", Y("i"), " is to be squared ");
@@ -136,7 +131,7 @@ void IntroduceDoubleSums() {
 }
 
 void RestateParenthesesRule() {
-  PlacePen(0, 52);
+  StartPage(0, 52);
   WriteLine("You should have no problems evaluating");
   WriteLine("expressions which contain parentheses");
   WriteLine(In(Yellow, Underlined("as long as you first compute the value")));
@@ -149,7 +144,7 @@ void RestateParenthesesRule() {
 }
 
 bool OfferReview() {
-  PlacePen(80, 20);
+  StartPage(80, 20);
   WriteLine("Now you should be ready for");
   WriteLine("a short quiz involving double");
   WriteLine("summations and parentheses.");
@@ -179,7 +174,7 @@ void IntroduceTheQuiz() {
   WaitForEnter();
 }
 
-void ShowClosingText() {
+void ShowClosingPage() {
   StartPage(20, 35);
   WriteLine("That completes this lesson, the last");
   WriteLine("of the three lessons on summations.");
@@ -209,5 +204,5 @@ void PresentParenthesesRule() {
   } while (OfferReview());
   IntroduceTheQuiz();
   RunParenthesesQuiz();
-  ShowClosingText();
+  ShowClosingPage();
 }

@@ -46,12 +46,10 @@ void RepeatQuestionSets(void (*runSet)()) {
 bool AskYesNo() {
   const int x = GetX();
   const int y = GetY();
-  while (true) {
+  const auto prompt = [&] {
     ClearArea(x, y, ViewportRight(), y + CharHeight());
     PlacePen(x, y);
     WriteText("Respond YES or NO > ");
-    const char reply = ReadReplyLetter();
-    if (reply == 'Y' || reply == 'N') return reply == 'Y';
-    Beep();
-  }
+  };
+  return AskUntilYesOrNo(prompt, Beep);
 }

@@ -1,5 +1,6 @@
 #include "lessons/summation/tally03/rules_summary.h"
 
+#include "lessons/summation/tally03/colours.h"
 #include "lessons/summation/tally03/formulas.h"
 #include "runtime/tally03_version/tally03_runtime.h"
 

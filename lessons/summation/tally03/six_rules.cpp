@@ -1,5 +1,6 @@
 #include "lessons/summation/tally03/six_rules.h"
 
+#include "lessons/summation/tally03/colours.h"
 #include "lessons/summation/tally03/formulas.h"
 
 namespace {
@@ -46,7 +47,7 @@ void StateSumOfConstant() {
 }
 
 void ExplainSumOfConstant() {
-  PlacePen(20, 35);
+  StartPage(20, 35);
   WriteLine("In other words, if a variable to the");
   WriteLine("right of the ", Sum("", ""), " sign does not have a");
   WriteLine("subscript, it is a constant, and we");
@@ -62,7 +63,7 @@ void ExplainSumOfConstant() {
 }
 
 void WorkSumOfConstant() {
-  PlacePen(40, 17);
+  StartPage(40, 17);
   WriteText("For example,");
   PlacePen(90, 70);
   WriteLine(SumOverI("6"), "8 ", MarginHere, "= 8 + 8 + 8 + 8 + 8 + 8");
@@ -93,7 +94,7 @@ void StateConstantFactor() {
 }
 
 void WorkConstantFactor() {
-  PlacePen(40, 17);
+  StartPage(40, 17);
   WriteLine("For example, let c = 3, n = 4,");
   PlacePenBelow(40, 5);
   WriteText(" ", X("1"), " = 1, ", X("2"), " = 5, ", X("3"), " = 3, ", X("4"), " = 2.");
@@ -201,7 +202,7 @@ void StateSumOfProducts() {
 }
 
 void WorkSumOfProducts() {
-  PlacePen(40, 0);
+  StartPage(40, 0);
   WriteLine("Using the data from the previous");
   WriteText("example :");
   DrawExampleData(LightGrey, LightGrey);
@@ -239,7 +240,7 @@ void StateSumOfSquares() {
 }
 
 void WorkSumOfSquares() {
-  PlacePen(20, 17);
+  StartPage(20, 17);
   WriteLine("Let's illustrate this rule with");
   WriteLine("an example.");
   NewLine(1);
@@ -274,16 +275,14 @@ void StateOutsideFactor() {
   WriteText("placed ", Underlined("before"), " the summation over j.");
   WaitForEnter();
 
-  ClearFrom(0, TextY);
-  PlacePen(40, TextY);
+  ReplaceText(40, TextY);
   WriteLine("Note that this is quite different");
   WriteText("from rule 4 which stated that");
   PlacePen(80, 297);
   WriteSumOfProductsRule();
   WaitForEnter();
 
-  ClearFrom(0, TextY);
-  PlacePen(60, 253);
+  ReplaceTextFrom(TextY, 60, 253);
   WriteText("Let's look at an example.");
   WaitForEnterAndClear();
 }
@@ -295,7 +294,7 @@ void StartRemark() {
 }
 
 void WorkDoubleSumOfProducts() {
-  PlacePen(20, 17);
+  StartPage(20, 17);
   WriteLine("Suppose  ", X("1"), " = 3, ", X("2"), " = 4,");
   WriteText("    and  ", Y("1"), " = 2, ", Y("2"), " = 5, ", Y("3"), " = 1.");
   StartRemark();

@@ -1,4 +1,5 @@
 // Rules that simplify the evaluation of summations.
+#include "lessons/summation/tally03/colours.h"
 #include "lessons/summation/tally03/parentheses_rule.h"
 #include "lessons/summation/tally03/rule_quiz.h"
 #include "lessons/summation/tally03/rules_summary.h"
@@ -8,12 +9,11 @@
 namespace {
 
 void ShowSummationRulesTitle() {
-  WriteTitle(LightCyan, 70, {"The Interpretation", "   and Use of"});
-  WriteCentered("the Summation Sign");
+  WriteTitle(LightCyan, 70, {"The Interpretation", "   and Use of", "the Summation Sign"});
   StartText(40, 210);
   WriteLine("  3 - Some rules to simplify");
   WriteText("     calculations of summations.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
 void IntroduceTheRules() {
@@ -30,10 +30,10 @@ void IntroduceTheRules() {
   WriteLine("presented, there will be a short");
   WriteLine("quiz on evaluating summations, where");
   WriteText("you may make use of the rules.");
-  WaitForEnter();
+  WaitForEnterAndClear();
 }
 
-void AnnounceTheQuiz() {
+void AnnounceQuiz() {
   ClearWindow();
   UseAccentColour();
   SetTextSize(3);
@@ -55,7 +55,7 @@ void Tally03Main() {
   PresentSumOfSquares();
   PresentOutsideFactor();
   FinishRulesAndEnableSummaryKey();
-  AnnounceTheQuiz();
+  AnnounceQuiz();
   RunRuleQuiz();
   PresentParenthesesRule();
   EndLesson();

@@ -51,7 +51,7 @@ TEST_F(Tally03Runtime, WrapsByCellsBetweenMirroredMarginsAndSplitsNumbers) {
   EXPECT_EQ(ScreenText(), "it is a 3.\n5 now");
   MovePen(400, 36);
   WriteWrapped("a");
-  EXPECT_EQ(Pen(), (ScreenPoint{251, 54}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{251, 54}));
 }
 
 TEST_F(Tally03Runtime, EveryCharacterTakesOneCell) {
@@ -102,7 +102,7 @@ TEST_F(Tally03Runtime, FramesKeepTheThicknessAndTheOrderOfTheirCorners) {
   ThickLines();
   DrawFrame(10, 50, 10, 10, 0);
   EXPECT_EQ(InkOf(LightGrey), (ScreenBox{9, 10, 11, 50}));
-  EXPECT_EQ(Pen(), (ScreenPoint{10, 50}));
+  EXPECT_EQ(PenPosition(), (ScreenPoint{10, 50}));
 }
 
 }  // namespace
