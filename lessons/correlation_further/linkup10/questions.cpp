@@ -20,7 +20,7 @@ Text255 Spellings(Real6 value, int decimals) {
 }
 
 Text255 PatternOfZ(Real6 z) {
-  return Spellings(z, 3) + (z == 0 ? "|0|0.0|.0" : "");
+  return Spellings(z, 3) + (z == 0 ? "|0|0.0|.0|0.00|.00" : "");
 }
 
 }  // namespace

@@ -81,12 +81,44 @@ TEST(Linkup10, AnswersWorkedOutFromTheScreenAreRight) {
   }
 }
 
+TEST(Linkup10, ZeroIsRightToAnyNumberOfPlacesThatTheTableHas) {
+  const std::string spellings[] = {"0", "0.0", ".0", "0.00", ".00", "0.000"};
+  std::size_t zeros = 0;
+  const auto student = [&] {
+    if (WhatIsAwaited() == Awaiting::EnterKey) return Enter;
+    if (WhatIsAwaited() == Awaiting::Reply) {
+      return (zeros < std::size(spellings) ? "y" : "n") + Enter;
+    }
+    const std::string answer = WorkedOutAnswer();
+    return (answer == ".000" ? spellings[zeros++ % std::size(spellings)] : answer) + Enter;
+  };
+  EXPECT_THAT(Play(student), IsEmpty());
+  EXPECT_EQ(RightFirstTry, QuestionsAsked);
+}
+
+TEST(Linkup10, SixRightAndFiveAtTheFirstTryAreEnoughToProceed) {
+  // For each of the nine questions, how many wrong answers come first.
+  const std::pair<const char*, const char*> cases[] = {{"222010000", "should be ready"},
+                                                       {"222011000", "may want review"}};
+  for (const auto& [mistakes, advice] : cases) {
+    std::vector<std::string> screens;
+    const auto student = [&] {
+      if (WhatIsAwaited() == Awaiting::EnterKey) return Enter;
+      if (WhatIsAwaited() == Awaiting::Reply) return "no" + Enter;
+      return (Tries < mistakes[QuestionsAsked] - '0' ? "1" : WorkedOutAnswer()) + Enter;
+    };
+    EXPECT_THAT(Play(Recording(student, screens)), IsEmpty());
+    EXPECT_THAT(screens.back(), HasSubstr(advice));
+  }
+}
+
 TEST(Linkup10, AMisplacedPointIsWrongAndCostsTheRecommendation) {
   std::vector<std::string> screens;
   const auto student = [] {
     if (WhatIsAwaited() == Awaiting::EnterKey) return Enter;
     if (WhatIsAwaited() == Awaiting::Reply) return "no" + Enter;
     std::string answer = WorkedOutAnswer();
+    if (answer == ".000") answer = ".001";  // Zero stays zero wherever its point is.
     if (const std::size_t point = answer.find('.'); point != std::string::npos) {
       answer.erase(point, 1);
       if (Tries > 0) answer.insert(point + 1, ".");
