@@ -88,7 +88,7 @@ void AskForVarianceInCommon() {
   SetJudging(MindPunctuation);
   SetJudging(ExactSpelling);
   SetMaxTries(2);
-  AddRightAnswer("64|64.0|64%|64.0%|sixty-four|sixty four", "Good!!!");
+  AddRightAnswer("64|64.0|64%|64.0%|64 %|64 percent|64 per cent|sixty-four|sixty four", "Good!!!");
   AddRightAnswer("0.64|.64",
                  "Close enough - .64 is the proportion which is equivalent to 64 percent.");
   SetUnrecognizedFeedback("No, you must square r to get the answer.");

@@ -29,6 +29,8 @@ TEST_F(OverlapCircles, TheGreenAreaIsTheStatedShareOfACircle) {
 TEST(Linkup09, ThePercentageAndTheProportionAreRightAndNearMissesAreNot) {
   const std::pair<const char*, const char*> cases[] = {{"64", "Good!!!"},
                                                        {"64%", "Good!!!"},
+                                                       {"64 %", "Good!!!"},
+                                                       {"64 percent", "Good!!!"},
                                                        {"Sixty-Four", "Good!!!"},
                                                        {".64", "Close enough"},
                                                        {"0.64", "Close enough"},
