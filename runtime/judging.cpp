@@ -57,9 +57,8 @@ bool IsCloseMatch(const Text255& wanted, const Text255& typed) {
 
 bool MatchesAlternative(const Text255& alternative, const Text255& answer) {
   // A slip in a number makes another number, which must not be judged right.
-  if (ParseNumber(Trimmed(alternative).View())) {
-    return Trimmed(Normalised(answer, RemovePunctuationOfNumber)) ==
-           Normalised(alternative, RemovePunctuationOfNumber);
+  if (const std::optional<Real6> number = ParseNumber(Trimmed(alternative).View())) {
+    return ParseNumber(Trimmed(Normalised(answer, RemovePunctuationOfNumber)).View()) == number;
   }
   const Text255 wanted = Normalised(alternative, RemovePunctuation);
   const Text255 typed = Normalised(answer, RemovePunctuation);

@@ -65,5 +65,5 @@ void AddRightReal(Real6 value, const Text255& feedback);
 void AddWrongReal(Real6 value, const Text255& feedback);
 
 // Whether the answer matches. The two number kinds look at the last line read, not at `answer`.
-// An alternative that is a number is never matched by a near miss, and its point counts.
+// An alternative that is a number is matched by that value however it is written, and by no other.
 bool MatchAnswer(const Text255& pattern, const Text255& answer, PatternKind kind);

@@ -28,12 +28,12 @@ TEST_F(Judging, WordsAreForgivenTheirCasePunctuationAndSmallSlips) {
          {"y|", {"y"}, {""}}});
 }
 
-TEST_F(Judging, ANumberHasNoCloseMatchAndItsPointCounts) {
+TEST_F(Judging, ANumberGoesByItsValueAndHasNoCloseMatch) {
   Check({{"11", {"11"}, {"1", "111"}},
          {"10", {"10!"}, {"100", "1.0"}},
-         {"254", {"254.", " 254 ", "254 ."}, {"2.54", ".254", "255", "-254"}},
+         {"254", {"254.", " 254 ", "254 .", "+254", "254.0"}, {"2.54", ".254", "255", "-254"}},
          {"0.693|.693", {".693", "0.693."}, {"693", "6.93", "0693", ".694"}},
-         {"rxy|.45", {"rxyy", ".45"}, {"45"}}});
+         {"rxy|.45", {"rxyy", ".45", "0.450"}, {"45"}}});
 }
 
 TEST_F(Judging, EachSwitchCanBeMadeStrict) {
@@ -42,7 +42,7 @@ TEST_F(Judging, EachSwitchCanBeMadeStrict) {
   SetJudging(ExactSpelling);
   Check({{"YES", {"YES!"}, {"YESS"}}});
   SetJudging(MindPunctuation);
-  Check({{"YES|5", {" YES "}, {"YES!", "5."}}});
+  Check({{"YES|5", {" YES "}, {"YES!", "5!"}}});
 }
 
 TEST_F(Judging, NumberPatternsGoByValue) {

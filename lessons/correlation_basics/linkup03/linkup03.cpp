@@ -99,7 +99,7 @@ void AskQuizA3() {
   WriteText("If r", Sub("xy"), " = 0.45, then r", Sub("yx"), " = ");
   Ask({.id = "quiza3",
        .tries = 3,
-       .right = {"rxy|0.45|.45|+0.45|+.45", "Yes!"},
+       .right = {"rxy|0.45|.45", "Yes!"},
        .wrong = {{"-0.45|-.45|-rxy",
                   "If X is positively correlated with Y, Y must be positively correlated with X."}},
        .unrecognized = "No, but the answer is simple.",

@@ -13,16 +13,6 @@ void AskFillIn(const Piece& symbol, const Question& question) {
   Ask(question);
 }
 
-// The value with and without its leading zero.
-Text255 Spellings(Real6 value, int decimals) {
-  const Text255 text = RealToStr(value, 0, decimals);
-  return text[0] == '0' ? text + "|" + text.WithoutFirst(1) : text;
-}
-
-Text255 PatternOfZ(Real6 z) {
-  return Spellings(z, 3) + (z == 0 ? "|0|0.0|.0|0.00|.00" : "");
-}
-
 }  // namespace
 
 void DrawRule(int y) {
@@ -45,9 +35,9 @@ void AskTableValue(const FisherRow& row, const FisherRow& other, const TableValu
       wording.symbol,
       {.id = wording.id,
        .tries = 2,
-       .right = {PatternOfZ(row.z), wording.praise},
-       .wrong = {{Spellings(row.r, 1), "No, you must use the table to make the transformation."},
-                 {PatternOfZ(other.z), wording.confused}},
+       .right = {RealToStr(row.z, 5, 3), wording.praise},
+       .wrong = {{RealToStr(row.r, 3, 1), "No, you must use the table to make the transformation."},
+                 {RealToStr(other.z, 5, 3), wording.confused}},
        .unrecognized = "No. We want the table value corresponding to " + Text255(wording.nameOfR) +
                        " = " + RealToStr(row.r, 3, 1) + ".",
        .afterLastTry = "The answer is " + RealToStr(row.z, 5, 3) + "."});
