@@ -16,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int Runs = 15;
 constexpr auto CloseWatch = 100us;
 
-bool all_within_limits = true;
+bool allWithinLimits = true;
 
 void Require(bool happened, const char* what) {
   if (happened) return;
@@ -25,9 +25,9 @@ void Require(bool happened, const char* what) {
   std::exit(2);
 }
 
-const char* Verdict(bool within_limit) {
-  all_within_limits = all_within_limits && within_limit;
-  return within_limit ? "ok" : "MISSED";
+const char* Verdict(bool withinLimit) {
+  allWithinLimits = allWithinLimits && withinLimit;
+  return withinLimit ? "ok" : "MISSED";
 }
 
 double MillisecondsSince(Clock::time_point start) {
@@ -45,9 +45,9 @@ double CpuMilliseconds(const Program& program) {
 // The per cent of a core that the program uses while an action runs.
 double CpuShareDuring(const Program& program, const std::function<void()>& action) {
   const auto start = Clock::now();
-  const double used_before = CpuMilliseconds(program);
+  const double usedBefore = CpuMilliseconds(program);
   action();
-  return 100 * (CpuMilliseconds(program) - used_before) / MillisecondsSince(start);
+  return 100 * (CpuMilliseconds(program) - usedBefore) / MillisecondsSince(start);
 }
 
 void ReportWaiting(const char* label, const Program& program) {
@@ -62,7 +62,7 @@ void PressWhenHeard(const Program& program, const std::string& key) {
 }
 
 struct Run {
-  double start_ms, enter_ms, peak_mib;
+  double startMs, enterMs, peakMib;
 };
 
 // The box is in the last rows of the page, which reach the display last.
@@ -72,16 +72,16 @@ Run MeasureRun(const std::string& path) {
   auto start = Clock::now();
   const Program program({path}, {DisplaySetting()});
   Require(Eventually(EnterBoxShows, CloseWatch), "the first screen");
-  run.start_ms = MillisecondsSince(start);
+  run.startMs = MillisecondsSince(start);
 
   Require(AwaitSleep(program, 150ms), "the program to wait");
   start = Clock::now();
   Press("Return");
   Require(Eventually([] { return !EnterBoxShows(); }, CloseWatch), "the next screen");
-  run.enter_ms = MillisecondsSince(start);
+  run.enterMs = MillisecondsSince(start);
 
   Require(AwaitSleep(program, 100ms), "the program to wait");
-  run.peak_mib = static_cast<double>(StatusFigure(program, "VmHWM")) / 1024;
+  run.peakMib = static_cast<double>(StatusFigure(program, "VmHWM")) / 1024;
   return run;
 }
 
@@ -90,12 +90,12 @@ double Median(std::vector<Run> runs, double Run::*figure) {
   return runs[runs.size() / 2].*figure;
 }
 
-void CompareWithBareSdl(const std::string& lesson_path) {
+void CompareWithBareSdl(const std::string& lessonPath) {
   // In turns, so that a change in the machine's load falls on both alike.
   std::vector<Run> bare, lesson;
   for (int i = 0; i < Runs; ++i) {
     bare.push_back(MeasureRun(BARE_SDL));
-    lesson.push_back(MeasureRun(lesson_path));
+    lesson.push_back(MeasureRun(lessonPath));
   }
 
   std::printf("medians of %-17d %9s %9s %7s %7s\n", Runs, "bare SDL", "linkup06", "ratio", "limit");
@@ -104,11 +104,11 @@ void CompareWithBareSdl(const std::string& lesson_path) {
     std::printf("%-28s %9.1f %9.1f %7.2f %7.2f  %s\n", label, Median(bare, figure),
                 Median(lesson, figure), ratio, limit, Verdict(ratio <= limit));
   };
-  report("start to first screen, ms", &Run::start_ms, 1.25);
-  report("ENTER to next screen, ms", &Run::enter_ms, 2);
-  report("peak memory, MiB", &Run::peak_mib, 1.25);
+  report("start to first screen, ms", &Run::startMs, 1.25);
+  report("ENTER to next screen, ms", &Run::enterMs, 2);
+  report("peak memory, MiB", &Run::peakMib, 1.25);
 
-  const Program program({lesson_path}, {DisplaySetting()});
+  const Program program({lessonPath}, {DisplaySetting()});
   Require(Eventually(EnterBoxShows) && AwaitSleep(program, 150ms), "the first screen");
   ReportWaiting("waiting", program);
 }
@@ -139,9 +139,9 @@ void MeasureFirstAnimation(const Program& lesson) {
   Require(Eventually([&] { return RedCarRear() != parked; }, 1ms), "the car to start");
 
   const auto start = Clock::now();
-  const auto has_arrived = [&] { return RedCarRear() == arrived; };
+  const auto hasArrived = [&] { return RedCarRear() == arrived; };
   const double share =
-      CpuShareDuring(lesson, [&] { Require(Eventually(has_arrived, 2ms), "the car to arrive"); });
+      CpuShareDuring(lesson, [&] { Require(Eventually(hasArrived, 2ms), "the car to arrive"); });
   const double pace = Steps * 1000 / MillisecondsSince(start);
   std::printf("%-28s %.2f steps a second (57 to 63)  %s\n", "pace of the cars", pace,
               Verdict(pace >= 57 && pace <= 63));
@@ -156,8 +156,8 @@ long MemoryAtReplayOffer(const Program& lesson) {
   return StatusFigure(lesson, "VmRSS");
 }
 
-void MeasureCars(const std::string& lesson_path) {
-  const Program lesson({lesson_path}, {DisplaySetting()});
+void MeasureCars(const std::string& lessonPath) {
+  const Program lesson({lessonPath}, {DisplaySetting()});
   PressEnterUntil(lesson, [] { return RedCarRear() < ScreenWidth; });
   MeasureFirstAnimation(lesson);
 
@@ -183,5 +183,5 @@ int main() {
   CompareWithBareSdl(QUIZ_LESSON);
   if (const std::string cars = CAR_LESSON; !cars.empty()) MeasureCars(cars);
   CloseDesktop();
-  return all_within_limits ? 0 : 1;
+  return allWithinLimits ? 0 : 1;
 }

@@ -12,12 +12,12 @@
 
 namespace {
 
-bool asked_to_end = false;
+bool askedToEnd = false;
 
 void Serve(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      asked_to_end = true;
+      askedToEnd = true;
       break;
     case SDL_WINDOWEVENT:
       ServeWindowEvent(event.window);
@@ -57,16 +57,16 @@ bool HostKeyWaiting() {
 
 bool HostWaitForKey() {
   ServePendingEvents();
-  while (!asked_to_end && !AnyKeyKept()) {
+  while (!askedToEnd && !AnyKeyKept()) {
     if (!WindowIsOpen()) return false;
     AwaitAndServeEvents(NoTimeLimit);
   }
-  return !asked_to_end;
+  return !askedToEnd;
 }
 
 bool HostSleepUntil(Microseconds deadline) {
   ServePendingEvents();
-  while (!asked_to_end) {
+  while (!askedToEnd) {
     const Microseconds left = deadline - HostNow();
     if (left <= 0) return true;
     // SDL waits in whole milliseconds, and rounding up would stretch a run of short pauses.

@@ -10,7 +10,7 @@ namespace {
 constexpr Uint32 OurFormat = SDL_PIXELFORMAT_XRGB8888;
 
 SDL_Window* window = nullptr;
-SDL_Surface* window_surface = nullptr;
+SDL_Surface* windowSurface = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 
@@ -22,7 +22,7 @@ void ReleasePixels() {
   SDL_FreeSurface(staging);
   texture = nullptr;
   staging = nullptr;
-  window_surface = nullptr;
+  windowSurface = nullptr;
 }
 
 SDL_Surface* FreshStaging(int width, int height) {
@@ -75,19 +75,19 @@ SDL_Surface* FreshFramebuffer() {
     return texture != nullptr ? FreshStaging(width, height) : nullptr;
   }
 
-  window_surface = SDL_GetWindowSurface(window);
-  if (window_surface == nullptr) return nullptr;
-  if (window_surface->format->format != OurFormat) {
-    return FreshStaging(window_surface->w, window_surface->h);
+  windowSurface = SDL_GetWindowSurface(window);
+  if (windowSurface == nullptr) return nullptr;
+  if (windowSurface->format->format != OurFormat) {
+    return FreshStaging(windowSurface->w, windowSurface->h);
   }
-  SDL_FillRect(window_surface, nullptr, 0);
-  return window_surface;
+  SDL_FillRect(windowSurface, nullptr, 0);
+  return windowSurface;
 }
 
 bool PresentFramebuffer(std::span<const SDL_Rect> areas) {
   if (renderer != nullptr) return PresentThroughRenderer(areas);
   if (staging != nullptr) {
-    for (SDL_Rect area : areas) SDL_LowerBlit(staging, &area, window_surface, &area);
+    for (SDL_Rect area : areas) SDL_LowerBlit(staging, &area, windowSurface, &area);
   }
   return SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0;
 }

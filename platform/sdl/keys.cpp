@@ -9,11 +9,11 @@ namespace {
 
 std::deque<char> kept;
 
-void KeepFunctionKey(const SDL_KeyboardEvent& event, char scan_code) {
+void KeepFunctionKey(const SDL_KeyboardEvent& event, char scanCode) {
   // F10 held a little too long would answer its own "are you sure".
   if (event.repeat != 0) return;
   kept.push_back(KeyExtended);
-  kept.push_back(scan_code);
+  kept.push_back(scanCode);
 }
 
 }  // namespace
@@ -42,10 +42,10 @@ void KeepControlKey(const SDL_KeyboardEvent& event) {
 
 void KeepTypedText(const char* text) {
   for (const unsigned char byte : std::string_view(text)) {
-    const bool printable_ascii = byte >= ' ' && byte <= '~';
-    const bool starts_other_character = byte >= 0xC0;
-    if (printable_ascii) kept.push_back(static_cast<char>(byte));
-    if (starts_other_character) kept.push_back(KeyNotAscii);
+    const bool printableAscii = byte >= ' ' && byte <= '~';
+    const bool startsOtherCharacter = byte >= 0xC0;
+    if (printableAscii) kept.push_back(static_cast<char>(byte));
+    if (startsOtherCharacter) kept.push_back(KeyNotAscii);
   }
 }
 

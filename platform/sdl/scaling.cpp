@@ -27,7 +27,7 @@ std::vector<Coverage> CoverageOfAxis(int sources, int targets) {
 // The part of an axis that shows any of `count` page pixels from `first` on.
 std::span<const Coverage> Showing(const std::vector<Coverage>& axis, int first, int count) {
   const auto begin = std::ranges::partition_point(
-      axis, [&](Coverage c) { return c.source + (c.share_of_next > 0 ? 1 : 0) < first; });
+      axis, [&](Coverage c) { return c.source + (c.shareOfNext > 0 ? 1 : 0) < first; });
   const auto end =
       std::ranges::partition_point(axis, [&](Coverage c) { return c.source < first + count; });
   return {begin, end};
@@ -35,12 +35,12 @@ std::span<const Coverage> Showing(const std::vector<Coverage>& axis, int first, 
 
 // Light goes with about the square of a channel's value. Mixing the values themselves would make
 // a stroke with two blended edges look thinner than one with none.
-Colour Mix(Colour own, Colour next, float share_of_next) {
+Colour Mix(Colour own, Colour next, float shareOfNext) {
   Colour mixed = Opaque;
   for (int shift = 0; shift < 24; shift += 8) {
     const auto a = static_cast<float>((own >> shift) & 0xFF);
     const auto b = static_cast<float>((next >> shift) & 0xFF);
-    const float light = a * a + (b * b - a * a) * share_of_next;
+    const float light = a * a + (b * b - a * a) * shareOfNext;
     mixed |= static_cast<Colour>(std::sqrt(light) + 0.5F) << shift;
   }
   return mixed;
@@ -52,26 +52,25 @@ void WidenRow(const std::uint8_t* row, const Colours& colours, std::span<const C
     const std::uint8_t own = row[column.source];
     const std::uint8_t next = row[std::min(column.source + 1, ScreenWidth - 1)];
     *out++ = own == next ? colours[own & 15]
-                         : Mix(colours[own & 15], colours[next & 15], column.share_of_next);
+                         : Mix(colours[own & 15], colours[next & 15], column.shareOfNext);
   }
 }
 
-void MixRows(const std::vector<Colour>& own, const std::vector<Colour>& next, float share_of_next,
+void MixRows(const std::vector<Colour>& own, const std::vector<Colour>& next, float shareOfNext,
              Colour* out) {
   for (std::size_t x = 0; x < own.size(); ++x) {
-    out[x] = own[x] == next[x] ? own[x] : Mix(own[x], next[x], share_of_next);
+    out[x] = own[x] == next[x] ? own[x] : Mix(own[x], next[x], shareOfNext);
   }
 }
 
 }  // namespace
 
 Scaling ScalingFor(int width, int height) {
-  const int picture_width = std::min(width, height * 4 / 3);
-  const int picture_height = std::min(height, width * 3 / 4);
-  return {
-      {(width - picture_width) / 2, (height - picture_height) / 2, picture_width, picture_height},
-      CoverageOfAxis(ScreenWidth, picture_width),
-      CoverageOfAxis(ScreenHeight, picture_height)};
+  const int pictureWidth = std::min(width, height * 4 / 3);
+  const int pictureHeight = std::min(height, width * 3 / 4);
+  return {{(width - pictureWidth) / 2, (height - pictureHeight) / 2, pictureWidth, pictureHeight},
+          CoverageOfAxis(ScreenWidth, pictureWidth),
+          CoverageOfAxis(ScreenHeight, pictureHeight)};
 }
 
 std::vector<PixelRect> ChangedAreas(const PagePixels& before, const PagePixels& after) {
@@ -116,23 +115,23 @@ PixelRect PaintScaled(const Scaling& scaling, const PagePixels& page, const Pale
   // Each row of the page is widened once, and serves all the rows of the display that show it.
   std::vector<Colour> own(columns.size());
   std::vector<Colour> next(columns.size());
-  int own_source = -1;
-  int next_source = -1;
+  int ownSource = -1;
+  int nextSource = -1;
   int y = painted.y;
   for (const Coverage& row : rows) {
-    if (row.source != own_source) {
-      if (row.source == next_source) {
+    if (row.source != ownSource) {
+      if (row.source == nextSource) {
         own.swap(next);
       } else {
         WidenRow(&page[row.source * ScreenWidth], colours, columns, own.data());
       }
-      own_source = row.source;
+      ownSource = row.source;
     }
     Colour* out = canvas.pixels + y++ * canvas.stride + painted.x;
-    if (row.share_of_next > 0) {
-      next_source = row.source + 1;
-      WidenRow(&page[next_source * ScreenWidth], colours, columns, next.data());
-      MixRows(own, next, row.share_of_next, out);
+    if (row.shareOfNext > 0) {
+      nextSource = row.source + 1;
+      WidenRow(&page[nextSource * ScreenWidth], colours, columns, next.data());
+      MixRows(own, next, row.shareOfNext, out);
     } else {
       std::ranges::copy(own, out);
     }

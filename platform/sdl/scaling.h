@@ -17,7 +17,7 @@ inline constexpr PixelRect WholePage = {0, 0, ScreenWidth, ScreenHeight};
 // a boundary, a share of the next.
 struct Coverage {
   int source;
-  float share_of_next;
+  float shareOfNext;
 };
 
 struct Scaling {

@@ -26,26 +26,26 @@ constexpr Uint32 CloseAfterSilentMilliseconds = 1000;
 
 constexpr Uint32 ShutDownPatienceMilliseconds = 300;
 
-std::atomic<int> wanted_hertz = 0;
-std::atomic<bool> shutting_down = false;
+std::atomic<int> wantedHertz = 0;
+std::atomic<bool> shuttingDown = false;
 SDL_Thread* keeper = nullptr;
-SDL_sem* news_for_keeper = nullptr;
-SDL_sem* keeper_done = nullptr;
+SDL_sem* newsForKeeper = nullptr;
+SDL_sem* keeperDone = nullptr;
 SDL_AudioDeviceID device = 0;
 
 // The wave runs on unbroken through a change of pitch.
 struct Wave {
-  double phase, phase_per_sample;
+  double phase, phasePerSample;
   int amplitude;
 } wave;
 
 void FillBuffer(void*, Uint8* buffer, int bytes) {
-  const int hertz = wanted_hertz;
-  if (hertz > 0) wave.phase_per_sample = static_cast<double>(hertz) / SamplesPerSecond;
+  const int hertz = wantedHertz;
+  if (hertz > 0) wave.phasePerSample = static_cast<double>(hertz) / SamplesPerSecond;
   const int fade = hertz > 0 ? FadePerSample : -FadePerSample;
   for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(buffer), bytes / sizeof(Sint16))) {
     wave.amplitude = std::clamp(wave.amplitude + fade, 0, Amplitude);
-    wave.phase = std::fmod(wave.phase + wave.phase_per_sample, 1.0);
+    wave.phase = std::fmod(wave.phase + wave.phasePerSample, 1.0);
     sample = static_cast<Sint16>(wave.phase < 0.5 ? wave.amplitude : -wave.amplitude);
   }
 }
@@ -57,8 +57,8 @@ void SilenceAlsa() {
   static void* const alsa = SDL_LoadObject("libasound.so.2");
   if (alsa == nullptr) return;
   using SetHandler = int (*)(decltype(&IgnoreAlsaMessage));
-  if (void* set_handler = SDL_LoadFunction(alsa, "snd_lib_error_set_handler")) {
-    reinterpret_cast<SetHandler>(set_handler)(IgnoreAlsaMessage);
+  if (void* setHandler = SDL_LoadFunction(alsa, "snd_lib_error_set_handler")) {
+    reinterpret_cast<SetHandler>(setHandler)(IgnoreAlsaMessage);
   }
 }
 
@@ -84,16 +84,16 @@ void CloseDevice() {
 
 void PlayUntilLongSilence() {
   SDL_PauseAudioDevice(device, 0);
-  while (!shutting_down) {
-    const bool news = SDL_SemWaitTimeout(news_for_keeper, CloseAfterSilentMilliseconds) == 0;
-    if (!news && wanted_hertz == 0) return;
+  while (!shuttingDown) {
+    const bool news = SDL_SemWaitTimeout(newsForKeeper, CloseAfterSilentMilliseconds) == 0;
+    if (!news && wantedHertz == 0) return;
   }
 }
 
 int KeepDevice(void*) {
-  while (!shutting_down) {
-    if (wanted_hertz == 0) {
-      SDL_SemWait(news_for_keeper);
+  while (!shuttingDown) {
+    if (wantedHertz == 0) {
+      SDL_SemWait(newsForKeeper);
       continue;
     }
     const bool opened = Quietly(OpenDevice);
@@ -101,27 +101,27 @@ int KeepDevice(void*) {
     CloseDevice();
     if (!opened) break;
   }
-  SDL_SemPost(keeper_done);
+  SDL_SemPost(keeperDone);
   return 0;
 }
 
 }  // namespace
 
 void HostSetTone(int hertz) {
-  wanted_hertz = std::max(hertz, 0);
-  if (hertz > 0 && news_for_keeper == nullptr) {
-    news_for_keeper = SDL_CreateSemaphore(0);
-    keeper_done = SDL_CreateSemaphore(0);
+  wantedHertz = std::max(hertz, 0);
+  if (hertz > 0 && newsForKeeper == nullptr) {
+    newsForKeeper = SDL_CreateSemaphore(0);
+    keeperDone = SDL_CreateSemaphore(0);
     keeper = SDL_CreateThread(KeepDevice, "tone", nullptr);
   }
-  if (keeper != nullptr) SDL_SemPost(news_for_keeper);
+  if (keeper != nullptr) SDL_SemPost(newsForKeeper);
 }
 
 bool ShutDownTone() {
   if (keeper == nullptr) return true;
-  shutting_down = true;
+  shuttingDown = true;
   HostSetTone(0);
-  if (SDL_SemWaitTimeout(keeper_done, ShutDownPatienceMilliseconds) != 0) return false;
+  if (SDL_SemWaitTimeout(keeperDone, ShutDownPatienceMilliseconds) != 0) return false;
   SDL_WaitThread(keeper, nullptr);
   keeper = nullptr;
   return true;

@@ -18,8 +18,8 @@ SDL_Window* window = nullptr;
 SDL_Surface* framebuffer = nullptr;
 Scaling scaling;
 
-PagePixels shown_pixels;
-Palette shown_palette;
+PagePixels shownPixels;
+Palette shownPalette;
 
 bool StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -49,7 +49,7 @@ bool OpenWindow(const char* title) {
 
 SDL_Rect Paint(PixelRect area) {
   const Canvas canvas = {static_cast<std::uint32_t*>(framebuffer->pixels), framebuffer->pitch / 4};
-  const PixelRect painted = PaintScaled(scaling, shown_pixels, shown_palette, area, canvas);
+  const PixelRect painted = PaintScaled(scaling, shownPixels, shownPalette, area, canvas);
   return {painted.x, painted.y, painted.width, painted.height};
 }
 
@@ -108,16 +108,16 @@ void HostCloseScreen() {
 
 void HostShow(const PagePixels& pixels, const Palette& palette) {
   if (window == nullptr) return;
-  if (framebuffer == nullptr || palette != shown_palette) {
-    shown_pixels = pixels;
-    shown_palette = palette;
+  if (framebuffer == nullptr || palette != shownPalette) {
+    shownPixels = pixels;
+    shownPalette = palette;
     PaintAfresh();
     return;
   }
 
-  const std::vector<PixelRect> changes = ChangedAreas(shown_pixels, pixels);
+  const std::vector<PixelRect> changes = ChangedAreas(shownPixels, pixels);
   if (changes.empty()) return;
-  shown_pixels = pixels;
+  shownPixels = pixels;
   std::vector<SDL_Rect> painted;
   for (const PixelRect& area : changes) painted.push_back(Paint(area));
   if (!PresentFramebuffer(painted)) PaintAfresh();

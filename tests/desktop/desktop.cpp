@@ -15,9 +15,9 @@
 namespace {
 
 std::optional<Program> server;
-std::string display_name;
+std::string displayName;
 Display* display = nullptr;
-PixelRect whole_display;
+PixelRect wholeDisplay;
 PixelRect picture;
 Window cover = None;
 
@@ -26,12 +26,12 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
   return static_cast<std::uint32_t>(((pixel & mask) >> shift) * 255 / (mask >> shift));
 }
 
-int DisplayX(int page_x) {
-  return picture.x + (2 * page_x + 1) * picture.width / (2 * ScreenWidth);
+int DisplayX(int pageX) {
+  return picture.x + (2 * pageX + 1) * picture.width / (2 * ScreenWidth);
 }
 
-int DisplayY(int page_y) {
-  return picture.y + (2 * page_y + 1) * picture.height / (2 * ScreenHeight);
+int DisplayY(int pageY) {
+  return picture.y + (2 * pageY + 1) * picture.height / (2 * ScreenHeight);
 }
 
 bool TextStandsAt(const std::uint32_t* corner, std::string_view text, int size) {
@@ -68,22 +68,22 @@ Window TopmostWindow() {
 
 }  // namespace
 
-bool OpenDesktop(int width, int height, int colour_bits) {
+bool OpenDesktop(int width, int height, int colourBits) {
   CloseDesktop();
   const std::string mode =
-      std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(colour_bits);
+      std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(colourBits);
   // The server finds a free display number itself, and prints it when it is ready.
   server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", mode,
                                           "-nolisten", "tcp", "-noreset"});
   if (!Eventually([] { return OutputOf(*server).ends_with('\n'); })) return false;
-  display_name = ":" + std::to_string(std::stoi(OutputOf(*server)));
-  display = XOpenDisplay(display_name.c_str());
+  displayName = ":" + std::to_string(std::stoi(OutputOf(*server)));
+  display = XOpenDisplay(displayName.c_str());
   if (display == nullptr) return false;
 
   // On a busy machine a key's release can come late enough for the key to repeat.
   XAutoRepeatOff(display);
   XSync(display, False);
-  whole_display = {0, 0, width, height};
+  wholeDisplay = {0, 0, width, height};
   picture = ScalingFor(width, height).picture;
   return true;
 }
@@ -95,22 +95,22 @@ void CloseDesktop() {
 }
 
 std::string DisplaySetting() {
-  return "DISPLAY=" + display_name;
+  return "DISPLAY=" + displayName;
 }
 
 std::vector<std::uint32_t> Capture(PixelRect area) {
   XImage* image = XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width,
                             area.height, AllPlanes, ZPixmap);
-  const bool already_rgb = image->depth == 24;
+  const bool alreadyRgb = image->depth == 24;
   std::vector<std::uint32_t> colours;
   colours.reserve(area.width * area.height);
   for (int y = 0; y < area.height; ++y) {
     for (int x = 0; x < area.width; ++x) {
       const unsigned long pixel = XGetPixel(image, x, y);
-      colours.push_back(already_rgb ? static_cast<std::uint32_t>(pixel)
-                                    : Channel(pixel, image->red_mask) << 16 |
-                                          Channel(pixel, image->green_mask) << 8 |
-                                          Channel(pixel, image->blue_mask));
+      colours.push_back(alreadyRgb ? static_cast<std::uint32_t>(pixel)
+                                   : Channel(pixel, image->red_mask) << 16 |
+                                         Channel(pixel, image->green_mask) << 8 |
+                                         Channel(pixel, image->blue_mask));
     }
   }
   XDestroyImage(image);
@@ -181,8 +181,8 @@ void CloseWindow() {
 }
 
 void Cover() {
-  cover = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, whole_display.width,
-                              whole_display.height, 0, 0, WhitePixel(display, 0));
+  cover = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, wholeDisplay.width,
+                              wholeDisplay.height, 0, 0, WhitePixel(display, 0));
   XMapRaised(display, cover);
   XSync(display, False);
 }

@@ -9,7 +9,7 @@
 #include "platform/sdl/scaling.h"
 
 // Starts the server in place of any earlier one; false when it does not come up.
-bool OpenDesktop(int width, int height, int colour_bits = 24);
+bool OpenDesktop(int width, int height, int colourBits = 24);
 
 // Stops the server, if there is one.
 void CloseDesktop();

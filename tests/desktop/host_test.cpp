@@ -28,20 +28,20 @@ bool ProbeShows() {
 TEST_F(DesktopHost, FillsTheDisplayAndRepaintsAfterBeingCovered) {
   std::vector<std::uint32_t> expected(1366 * 768);
   for (int y = 0; y < 768; ++y) std::fill_n(&expected[y * 1366 + 171], 1024, White);
-  const auto as_expected = [&] { return Capture({0, 0, 1366, 768}) == expected; };
+  const auto asExpected = [&] { return Capture({0, 0, 1366, 768}) == expected; };
 
-  for (const int colour_bits : {24, 16}) {
-    SCOPED_TRACE(colour_bits);
-    ASSERT_TRUE(OpenDesktop(1366, 768, colour_bits));
+  for (const int colourBits : {24, 16}) {
+    SCOPED_TRACE(colourBits);
+    ASSERT_TRUE(OpenDesktop(1366, 768, colourBits));
     // A white backdrop, so that the black margins must be the program's own.
     Cover();
     const Program probe({HOST_PROBE}, {DisplaySetting()});
-    ASSERT_TRUE(Eventually(as_expected));
+    ASSERT_TRUE(Eventually(asExpected));
     ASSERT_TRUE(AwaitSleep(probe, 50ms));
     Cover();
-    ASSERT_FALSE(as_expected());
+    ASSERT_FALSE(asExpected());
     Uncover();
-    EXPECT_TRUE(Eventually(as_expected));
+    EXPECT_TRUE(Eventually(asExpected));
   }
 }
 

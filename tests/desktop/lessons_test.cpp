@@ -42,12 +42,12 @@ TEST_F(DeliveredLesson, IsPlayedWithRealKeys) {
   Press("BackSpace");
   Press("Shift_L+c");
   ASSERT_TRUE(Appears("C "));
-  const std::vector<std::uint32_t> half_answered = CapturePage();
+  const std::vector<std::uint32_t> halfAnswered = CapturePage();
 
   press("F1");
   ASSERT_TRUE(Appears("Mastery", 4));
   press("Return");
-  ASSERT_TRUE(Eventually([&] { return CapturePage() == half_answered; }));
+  ASSERT_TRUE(Eventually([&] { return CapturePage() == halfAnswered; }));
   press("KP_Enter", 450ms);
   ASSERT_TRUE(Appears("Yes!"));
 
@@ -84,8 +84,8 @@ class EveryLesson : public DeliveredLesson, public testing::WithParamInterface<s
 TEST_P(EveryLesson, ShowsAScreenAndEndsWhenItsWindowIsClosed) {
   Program lesson({LessonFolder + GetParam()}, {DisplaySetting(), "SDL_AUDIODRIVER=dummy"});
   ASSERT_TRUE(Eventually([] {
-    const std::vector<std::uint32_t> lesson_area = CapturePage({0, 0, ScreenWidth, 341});
-    return std::ranges::min(lesson_area) != std::ranges::max(lesson_area);
+    const std::vector<std::uint32_t> lessonArea = CapturePage({0, 0, ScreenWidth, 341});
+    return std::ranges::min(lessonArea) != std::ranges::max(lessonArea);
   })) << ErrorsOf(lesson);
   CloseWindow();
   EXPECT_EQ(ExitCodeOf(lesson), 0);

@@ -53,8 +53,8 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::microsecond
 }
 
 Program::Program(std::vector<std::string> command, std::vector<std::string> settings)
-    : output_file(memfd_create("output", MFD_CLOEXEC)),
-      error_file(memfd_create("errors", MFD_CLOEXEC)) {
+    : outputFile(memfd_create("output", MFD_CLOEXEC)),
+      errorFile(memfd_create("errors", MFD_CLOEXEC)) {
   for (const std::string name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name.c_str())) settings.push_back(name + "=" + value);
   }
@@ -65,8 +65,8 @@ Program::Program(std::vector<std::string> command, std::vector<std::string> sett
   if (pid < 0) std::abort();
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(output_file, STDOUT_FILENO);
-    dup2(error_file, STDERR_FILENO);
+    dup2(outputFile, STDOUT_FILENO);
+    dup2(errorFile, STDERR_FILENO);
     execvpe(arguments[0], arguments.data(), environment.data());
     std::perror(arguments[0]);
     _exit(127);
@@ -83,16 +83,16 @@ Program::~Program() {
       waitpid(pid, nullptr, 0);
     }
   }
-  close(output_file);
-  close(error_file);
+  close(outputFile);
+  close(errorFile);
 }
 
 std::string OutputOf(const Program& program) {
-  return ContentsOf(program.output_file);
+  return ContentsOf(program.outputFile);
 }
 
 std::string ErrorsOf(const Program& program) {
-  return ContentsOf(program.error_file);
+  return ContentsOf(program.errorFile);
 }
 
 int ExitCodeOf(Program& program) {
@@ -109,15 +109,15 @@ long StatusFigure(const Program& program, const std::string& name) {
 
 bool AwaitSleep(const Program& program, std::chrono::milliseconds length) {
   long sleeps = -1;
-  Clock::time_point asleep_since;
+  Clock::time_point asleepSince;
   return Eventually([&] {
     const auto now = Clock::now();
     const bool asleep = StatusField(program, "State").starts_with('S');
-    const long sleeps_now = StatusFigure(program, "voluntary_ctxt_switches");
-    if (!asleep || sleeps_now != sleeps) {
-      sleeps = asleep ? sleeps_now : -1;
-      asleep_since = Clock::now();
+    const long sleepsNow = StatusFigure(program, "voluntary_ctxt_switches");
+    if (!asleep || sleepsNow != sleeps) {
+      sleeps = asleep ? sleepsNow : -1;
+      asleepSince = Clock::now();
     }
-    return asleep && now - asleep_since >= length;
+    return asleep && now - asleepSince >= length;
   });
 }

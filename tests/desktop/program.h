@@ -23,7 +23,7 @@ struct Program {
   ~Program();
 
   pid_t pid;
-  int output_file, error_file;
+  int outputFile, errorFile;
   bool ended = false;
 };
 

@@ -45,12 +45,12 @@ bool Holds(PixelRect rect, int x, int y) {
 void ExpectEvenSharpStrokes(const std::uint32_t* pixel, int step, int length, double thickness,
                             int count) {
   std::vector<std::vector<double>> strokes;
-  bool in_stroke = false;
+  bool inStroke = false;
   for (int i = 0; i < length; ++i, pixel += step) {
     const double light = std::pow((*pixel & 0xFF) / 255.0, 2);
-    if (light > 0 && !in_stroke) strokes.emplace_back();
-    in_stroke = light > 0;
-    if (in_stroke) strokes.back().push_back(light);
+    if (light > 0 && !inStroke) strokes.emplace_back();
+    inStroke = light > 0;
+    if (inStroke) strokes.back().push_back(light);
   }
   ASSERT_EQ(std::ssize(strokes), count);
   for (const std::vector<double>& stroke : strokes) {
