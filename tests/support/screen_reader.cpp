@@ -134,8 +134,23 @@ bool ScreenShows(std::string_view text) {
   return ScreenText().find(text) != std::string::npos;
 }
 
+double NumberAfter(std::string_view lead) {
+  const std::string screen = ScreenText();
+  return std::stod(screen.substr(screen.find(lead)).substr(lead.size()));
+}
+
 Colour ShownPixel(int x, int y) {
   return Colour{Machine.shown->at(y * ScreenWidth + x)};
+}
+
+int LitPixels(const ScreenBox& box) {
+  int count = 0;
+  for (int y = box.y1; y <= box.y2; ++y) {
+    const auto row = Machine.shown->begin() + y * ScreenWidth;
+    count += static_cast<int>(
+        std::count_if(row + box.x1, row + box.x2 + 1, [](int pixel) { return pixel != Black; }));
+  }
+  return count;
 }
 
 bool EnterBoxShown() {

@@ -30,8 +30,14 @@ std::string ScreenText(const ScreenBox& box);
 // Whether ScreenText() holds the text.
 bool ScreenShows(std::string_view text);
 
+// The number that follows the first occurrence of `lead` in ScreenText().
+double NumberAfter(std::string_view lead);
+
 // A pixel of the page that is being shown.
 Colour ShownPixel(int x, int y);
+
+// How many pixels of a box are not black on that page.
+int LitPixels(const ScreenBox& box);
 
 // Whether the status line says "Press ENTER".
 bool EnterBoxShown();

@@ -96,6 +96,16 @@ Student RightStudent() {
   };
 }
 
+Student AnsweringStudent(const std::function<std::string()>& answer) {
+  return [answer, right = RightStudent()] {
+    return WhatIsAwaited() == Awaiting::Answer ? answer() + Enter : right();
+  };
+}
+
+Student AnsweringStudent(const std::function<int()>& answer) {
+  return AnsweringStudent([answer] { return std::to_string(answer()); });
+}
+
 Student MistakenStudent(int seed) {
   return [seed, right = RightStudent(), askings = std::map<std::string, int>(), questionNumber = -1,
           mistakesMade = 0, refused = std::size_t{0}]() mutable {

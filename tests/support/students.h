@@ -33,6 +33,10 @@ extern const std::vector<Prompt> LessonPrompts;
 // Answers everything right at the first try.
 Student RightStudent();
 
+// Types what `answer` returns at every judged question, and is the right student elsewhere.
+Student AnsweringStudent(const std::function<std::string()>& answer);
+Student AnsweringStudent(const std::function<int()>& answer);
+
 // First gives the anticipated wrong answers, an unrecognised one and an empty line: with an odd
 // seed until the tries are used up, with an even one only once. Learns a question that keeps
 // coming back.

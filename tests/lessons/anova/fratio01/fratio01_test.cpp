@@ -4,6 +4,7 @@
 
 #include "lessons/anova/fratio01/figures.h"
 #include "tests/support/play.h"
+#include "tests/support/report_after.h"
 #include "toolkit/pictures.h"
 
 namespace {
@@ -135,15 +136,9 @@ TEST(Fratio01, TheReportJudgesTheLastThreeQuestionsOnly) {
        "you should do this"},
   };
   for (const auto& [answers, score, advice] : cases) {
-    std::size_t given = 0;
-    std::vector<std::string> screens;
-    const auto student = [&, &lines = answers] {
-      return WhatIsAwaited() == Awaiting::Answer ? lines.at(given++) + Enter : Enter;
-    };
-    EXPECT_THAT(Play(Recording(student, screens)), IsEmpty());
-    EXPECT_EQ(given, answers.size());
-    EXPECT_THAT(screens.back(), HasSubstr(score));
-    EXPECT_THAT(screens.back(), HasSubstr(advice));
+    const std::string report = ReportAfter(answers);
+    EXPECT_THAT(report, HasSubstr(score));
+    EXPECT_THAT(report, HasSubstr(advice));
   }
 }
 

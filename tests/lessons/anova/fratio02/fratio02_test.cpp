@@ -41,9 +41,7 @@ std::vector<std::string> ScreensAfter(std::string kinds, int seed = 0) {
   std::erase(kinds, ' ');
   std::size_t given = 0;
   std::vector<std::string> screens;
-  const auto student = [&] {
-    return WhatIsAwaited() == Awaiting::Answer ? AnswerOfKind(kinds.at(given++)) + Enter : Enter;
-  };
+  const Student student = AnsweringStudent([&] { return AnswerOfKind(kinds.at(given++)); });
   EXPECT_THAT(Play(Recording(student, screens), {.seed = seed}), IsEmpty());
   EXPECT_EQ(given, kinds.size());
   return screens;

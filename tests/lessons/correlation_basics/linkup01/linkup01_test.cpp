@@ -45,16 +45,6 @@ std::vector<std::vector<Seen>> Watch(const std::function<Seen(int animation)>& l
 
 enum Animation { SameSpeed, TwiceTheSpeed, Opposite, Unrelated, Clock, Filling, Fuel, Traffic };
 
-int LitPixels(const ScreenBox& box) {
-  int count = 0;
-  for (int y = box.y1; y <= box.y2; ++y) {
-    const auto row = Machine.shown->begin() + y * ScreenWidth;
-    count += static_cast<int>(
-        std::count_if(row + box.x1, row + box.x2 + 1, [](int pixel) { return pixel != Black; }));
-  }
-  return count;
-}
-
 TEST(Linkup01, EveryAnimationTakesItsTime) {
   std::vector<double> seconds;
   for (const auto& times : Watch<Microseconds>([](int) { return Machine.now; })) {

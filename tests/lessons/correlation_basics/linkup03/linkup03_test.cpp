@@ -5,8 +5,8 @@
 
 #include "runtime/lesson_runtime.h"
 #include "tests/lessons/correlation_basics/plotted_correlation.h"
-#include "tests/lessons/correlation_basics/report_after.h"
 #include "tests/support/play.h"
+#include "tests/support/report_after.h"
 
 namespace {
 
@@ -15,25 +15,21 @@ using testing::IsEmpty;
 
 // The letter of the option on the screen that scores highest.
 std::string BestOption(const std::function<Real6(Real6)>& score) {
-  const std::string screen = ScreenText();
-  const auto scoreOf = [&](char letter) {
-    return score(std::stod(screen.substr(screen.find(std::string{letter, ')'}) + 2)));
-  };
+  const auto scoreOf = [&](char letter) { return score(NumberAfter(std::string{letter, ')'})); };
   return {std::ranges::max({'a', 'b', 'c', 'd'}, {}, scoreOf)};
 }
 
-Keys WorkItOut() {
-  if (WhatIsAwaited() != Awaiting::Answer) return Enter;
-  if (ScreenShows("strongest")) return BestOption([](Real6 r) { return std::abs(r); }) + Enter;
+std::string WorkedOutAnswer() {
+  if (ScreenShows("strongest")) return BestOption([](Real6 r) { return std::abs(r); });
   if (const std::optional<Real6> seen = PlottedCorrelation()) {
-    return BestOption([&](Real6 r) { return -std::abs(r - *seen); }) + Enter;
+    return BestOption([&](Real6 r) { return -std::abs(r - *seen); });
   }
-  return (ScreenShows("then ryx =") ? "0.45" : "d") + Enter;
+  return ScreenShows("then ryx =") ? "0.45" : "d";
 }
 
 TEST(Linkup03, WhatTheScreenShowsLeadsToTheRightAnswers) {
   for (int seed = 0; seed < 100; ++seed) {
-    EXPECT_THAT(Play(WorkItOut, {.seed = seed}), IsEmpty());
+    EXPECT_THAT(Play(AnsweringStudent(WorkedOutAnswer), {.seed = seed}), IsEmpty());
     EXPECT_EQ(RightFirstTry, 6) << "seed " << seed;
   }
 }

@@ -4,7 +4,7 @@
 
 #include "lessons/correlation_basics/linkup06/coefficient_options.h"
 #include "platform/random.h"
-#include "tests/lessons/correlation_basics/report_after.h"
+#include "tests/support/report_after.h"
 
 namespace {
 

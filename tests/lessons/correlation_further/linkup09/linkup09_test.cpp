@@ -39,9 +39,7 @@ TEST(Linkup09, ThePercentageAndTheProportionAreRightAndNearMissesAreNot) {
                                                        {"sixty-five", "The correct answer is 64%"}};
   for (const auto& [answer, feedback] : cases) {
     std::vector<std::string> screens;
-    const auto student = [&] {
-      return WhatIsAwaited() == Awaiting::Answer ? answer + Enter : Enter;
-    };
+    const Student student = AnsweringStudent([&] { return answer; });
     Play(Recording(student, screens));
     EXPECT_THAT(screens, Contains(HasSubstr(feedback))) << answer;
   }

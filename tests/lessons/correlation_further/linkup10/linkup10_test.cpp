@@ -46,11 +46,6 @@ TEST(Linkup10, EveryPossibleDrawKeepsItsPromisesAndIsDecidedRightly) {
   EXPECT_EQ(ConfidenceReached(-1.96), 95);
 }
 
-double NumberAfter(const std::string& lead) {
-  const std::string screen = ScreenText();
-  return std::stod(screen.substr(screen.find(lead) + lead.size()));
-}
-
 // Works the answer out from the screen, and writes table values without their leading zero.
 std::string WorkedOutAnswer() {
   if (ScreenShows("Can we conclude")) {
@@ -72,11 +67,7 @@ std::string WorkedOutAnswer() {
 
 TEST(Linkup10, AnswersWorkedOutFromTheScreenAreRight) {
   for (int seed = 0; seed < 12; ++seed) {
-    const Student right = RightStudent();
-    const auto student = [&] {
-      return WhatIsAwaited() == Awaiting::Answer ? WorkedOutAnswer() + Enter : right();
-    };
-    EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty());
+    EXPECT_THAT(Play(AnsweringStudent(WorkedOutAnswer), {.seed = seed}), IsEmpty());
     EXPECT_EQ(RightFirstTry, 18) << "seed " << seed;
   }
 }

@@ -29,10 +29,7 @@ TEST(Title, RisesThenFallsInPitchAndEndsSilentWithTheLettersInsideTheFrame) {
     EXPECT_TRUE(std::is_sorted(afterLaunch + 1, tones.end(), std::greater()));
     EXPECT_EQ(tones.back(), 0);
 
-    int inside = 0;
-    for (int y = InsideFrame.y1; y <= InsideFrame.y2; ++y) {
-      for (int x = InsideFrame.x1; x <= InsideFrame.x2; ++x) inside += ShownPixel(x, y) != Black;
-    }
+    const int inside = LitPixels(InsideFrame);
     EXPECT_GT(inside, 0);
     EXPECT_EQ(inside, std::ranges::count(*Machine.shown, LightCyan));
     return F10 + F10;

@@ -36,16 +36,10 @@ std::vector<int> TermsOnScreen() {
   return terms;
 }
 
-int AnswerFromScreen() {
+int WorkedOutAnswer() {
   if (ScreenShows("quantity at the right")) return TotalOf(TermsOnScreen());
   const std::vector<int> highlighted = NumbersAfter("X", ScreenText(Yellow));
   return ScreenShows("lower value") ? highlighted.front() : highlighted.back();
-}
-
-Student Answering(const std::function<int()>& answer) {
-  return [answer] {
-    return WhatIsAwaited() == Awaiting::Answer ? std::to_string(answer()) + Enter : Enter;
-  };
 }
 
 TEST(Tally01, DataCoversItsRangesAndNoMore) {
@@ -70,9 +64,9 @@ TEST(Tally01, DataCoversItsRangesAndNoMore) {
 }
 
 TEST(Tally01, AnswersWorkedOutFromTheScreenAreRight) {
-  const Student student = Answering([] {
+  const Student student = AnsweringStudent([] {
     if (Tries > 0) throw std::runtime_error("judged wrong:\n" + ScreenText());
-    return AnswerFromScreen();
+    return WorkedOutAnswer();
   });
   for (int seed = 0; seed < 20; ++seed) {
     EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty()) << "seed " << seed;
@@ -83,8 +77,8 @@ TEST(Tally01, AnswersWorkedOutFromTheScreenAreRight) {
 TEST(Tally01, OneDigitDoesNotPassForADoubledOne) {
   std::set<int> tried;
   int slips = 0;
-  const Student student = Answering([&] {
-    const int answer = AnswerFromScreen();
+  const Student student = AnsweringStudent([&] {
+    const int answer = WorkedOutAnswer();
     if (Tries > 0 || answer == 0 || answer % 11 != 0) return answer;
     tried.insert(answer);
     ++slips;
@@ -105,8 +99,8 @@ TEST(Tally01, DrillsRepeatInWholePassesUntilEnoughAreRightAtOnce) {
   };
   for (const Case& test : {Case{{3}, 8 + 3}, Case{{0, 1, 2, 4, 5}, 12 + 3}, Case{{5}, 4 + 6},
                            Case{{4, 5, 7, 8}, 4 + 9}}) {
-    Play(Answering([&] {
-      return Tries == 0 && test.slips.contains(QuestionsAsked) ? 99 : AnswerFromScreen();
+    Play(AnsweringStudent([&] {
+      return Tries == 0 && test.slips.contains(QuestionsAsked) ? 99 : WorkedOutAnswer();
     }));
     EXPECT_EQ(QuestionsAsked, test.asked);
     EXPECT_EQ(QuestionsRight, test.asked);
@@ -116,8 +110,8 @@ TEST(Tally01, DrillsRepeatInWholePassesUntilEnoughAreRightAtOnce) {
 TEST(Tally01, LeavingOutTheEndTermsIsRecognisedAndTheSumIsWorkedOut) {
   std::vector<std::string> screens;
   std::vector<int> terms;
-  const Student student = Answering([&] {
-    if (QuestionsAsked != 5) return AnswerFromScreen();
+  const Student student = AnsweringStudent([&] {
+    if (QuestionsAsked != 5) return WorkedOutAnswer();
     terms = TermsOnScreen();
     return TotalOf(terms) - terms.front() - terms.back();
   });

@@ -36,19 +36,13 @@ Block BlockOnScreen() {
   return {range(text.at(x + 1)), range(text.at(x + 2))};
 }
 
-int AnswerFromScreen() {
+int WorkedOutAnswer() {
   const auto [rows, columns] = BlockOnScreen();
   int sum = 0;
   for (int i = rows.from; i <= rows.to; ++i) {
     for (int j = columns.from; j <= columns.to; ++j) sum += EntryOnScreen(i, j);
   }
   return sum;
-}
-
-Student Answering(const std::function<int()>& answer) {
-  return [answer] {
-    return WhatIsAwaited() == Awaiting::Answer ? std::to_string(answer()) + Enter : Enter;
-  };
 }
 
 // The frames on the matrix of the quiz, found by their top-left corners, and the cells in them.
@@ -109,9 +103,9 @@ TEST(Tally02, LimitsStayInTheMatrixAndChangeFromPassToPass) {
 }
 
 TEST(Tally02, AnswersWorkedOutFromTheScreenAreRight) {
-  const Student student = Answering([] {
+  const Student student = AnsweringStudent([] {
     if (Tries > 0) throw std::runtime_error("judged wrong:\n" + ScreenText());
-    return AnswerFromScreen();
+    return WorkedOutAnswer();
   });
   for (int seed = 0; seed < 15; ++seed) {
     EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty()) << "seed " << seed;
@@ -126,8 +120,8 @@ TEST(Tally02, APhaseRepeatsUntilEnoughAreRightAtOnce) {
   };
   for (const Case& test : {Case{{0, 1, 2}, 0}, Case{{3}, 1}, Case{{6}, 0}, Case{{6, 10}, 5},
                            Case{{11}, 2}, Case{{14}, 2}, Case{{15}, 1}, Case{{16, 17}, 2}}) {
-    Play(Answering([&] {
-      return Tries == 0 && test.slips.contains(QuestionsAsked) ? 99 : AnswerFromScreen();
+    Play(AnsweringStudent([&] {
+      return Tries == 0 && test.slips.contains(QuestionsAsked) ? 99 : WorkedOutAnswer();
     }));
     EXPECT_EQ(QuestionsAsked, 17 + test.extraQuestions) << "slip " << *test.slips.begin();
   }
@@ -135,10 +129,10 @@ TEST(Tally02, APhaseRepeatsUntilEnoughAreRightAtOnce) {
 
 TEST(Tally02, SwappedSubscriptsAreRecognised) {
   bool swapped = false;
-  const Student student = Answering([&] {
+  const Student student = AnsweringStudent([&] {
     const auto [rows, columns] = BlockOnScreen();
     if (swapped || QuestionId != "quest2" || rows.from > 3 || rows.from == columns.from) {
-      return AnswerFromScreen();
+      return WorkedOutAnswer();
     }
     swapped = true;
     return EntryOnScreen(columns.from, rows.from);

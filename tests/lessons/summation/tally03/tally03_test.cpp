@@ -63,19 +63,8 @@ std::string ExpressionAsked() {
   return expression.substr(0, expression.find("=?"));
 }
 
-Keys LineOf(int value) {
-  return std::to_string(value) + Enter;
-}
-
-Keys WorkedAnswer() {
-  return LineOf(ValuesOnScreen().at(ExpressionAsked()));
-}
-
-// Gives these answers, and takes every offer once.
-Student Answering(const Student& answer) {
-  return [answer, right = RightStudent()] {
-    return WhatIsAwaited() == Awaiting::Answer ? answer() : right();
-  };
+int WorkedOutAnswer() {
+  return ValuesOnScreen().at(ExpressionAsked());
 }
 
 TEST(Tally03, RandomDataKeepsItsPromises) {
@@ -102,9 +91,9 @@ TEST(Tally03, AnswersWorkedOutFromTheScreenAreRightAndEverySetHasNewData) {
     std::set<std::string> tables;
     const auto answer = [&] {
       tables.insert(ScreenText({0, 70, 90, 240}));
-      return WorkedAnswer();
+      return WorkedOutAnswer();
     };
-    EXPECT_THAT(Play(Answering(answer), {.seed = seed}), IsEmpty());
+    EXPECT_THAT(Play(AnsweringStudent(answer), {.seed = seed}), IsEmpty());
     EXPECT_EQ(RightFirstTry, 2 * 7 + 2 * 5) << "seed " << seed;
     EXPECT_EQ(tables.size(), 4u) << "seed " << seed;
   }
@@ -125,19 +114,19 @@ TEST(Tally03, TheValueOfANeighbouringExpressionIsToldApart) {
   for (const auto& confusion : confusions) {
     std::vector<std::string> screens;
     const auto answer = [&] {
-      if (ExpressionAsked() != confusion.asked) return WorkedAnswer();
-      return LineOf(ValuesOnScreen().at(confusion.given));
+      if (ExpressionAsked() != confusion.asked) return WorkedOutAnswer();
+      return ValuesOnScreen().at(confusion.given);
     };
-    Play(Recording(Answering(answer), screens));
+    Play(Recording(AnsweringStudent(answer), screens));
     EXPECT_THAT(screens, Contains(HasSubstr(confusion.feedback))) << confusion.asked;
   }
 }
 
 TEST(Tally03, EachScoreCountsOnlyItsOwnSet) {
   // In turn: right at once, right at the second try, never right.
-  const auto answer = [] { return Tries == QuestionsAsked % 3 ? WorkedAnswer() : "999" + Enter; };
+  const auto answer = [] { return Tries == QuestionsAsked % 3 ? WorkedOutAnswer() : 999; };
   std::vector<std::string> scores;
-  Play(Recording(Answering(answer), scores));
+  Play(Recording(AnsweringStudent(answer), scores));
   std::erase_if(scores, [](const std::string& screen) { return !screen.starts_with("Of the"); });
   const auto score = [](int right, int atOnce) {
     return HasSubstr("got " + std::to_string(right) + " correct.\nYou got " +
@@ -153,7 +142,9 @@ TEST(Tally03, AnEmptyLineOrAWordIsNotZero) {
     Machine.now += 1'000'000;
     if (WhatIsAwaited() == Awaiting::EnterKey) return Enter;
     if (WhatIsAwaited() == Awaiting::Reply) return (met ? "n" : "y") + Enter;
-    if (ExpressionAsked() != "Si=1XiYi" || WorkedAnswer() != LineOf(0)) return WorkedAnswer();
+    if (ExpressionAsked() != "Si=1XiYi" || WorkedOutAnswer() != 0) {
+      return std::to_string(WorkedOutAnswer()) + Enter;
+    }
     met = true;
     return Tries == 0 ? Enter : "none" + Enter;
   };
