@@ -87,3 +87,7 @@ std::optional<Real6> ParseNumber(std::string_view text) {
 bool IsDigit(char character) {
   return character >= '0' && character <= '9';
 }
+
+Text255 TwoDigits(int value) {
+  return PadLeft(std::to_string(value), 2, '0');
+}

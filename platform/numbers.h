@@ -30,3 +30,6 @@ std::optional<Real6> ParseNumber(std::string_view text);
 
 // Whether the character is 0 to 9.
 bool IsDigit(char character);
+
+// A value from 0 to 99 as a clock shows it.
+Text255 TwoDigits(int value);

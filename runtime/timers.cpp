@@ -9,10 +9,6 @@ constexpr int SecondsInADay = 86400;
 
 int QuestionStartHund = 0;
 
-Text255 TwoDigits(int value) {
-  return IntToStr(value / 10, 0) + IntToStr(value % 10, 0);
-}
-
 }  // namespace
 
 int GetTimeHund() {

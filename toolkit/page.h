@@ -1,4 +1,4 @@
-// The steps with which most screens begin.
+// The steps with which most screens, and the passages on them, begin.
 #pragma once
 
 #include <initializer_list>

@@ -1,6 +1,7 @@
 #include "toolkit/prose.h"
 
 #include <utility>
+#include <vector>
 
 Piece::Piece(const char* text) : Piece(Text255(text)) {}
 

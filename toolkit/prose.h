@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <vector>
 
 #include "runtime/lesson_runtime.h"
 

@@ -377,8 +377,8 @@ constexpr bool BandsAreWellFormed() {
   for (const Band& band : Bands) {
     for (const auto& row : band) {
       for (int x = 0; x < GlyphsPerBand * GlyphPitch - 1; ++x) {
-        const bool is_gap = x % GlyphPitch == BitmapCellSize;
-        const bool fits = is_gap ? row[x] == ' ' : row[x] == '#' || row[x] == '.';
+        const bool isGap = x % GlyphPitch == BitmapCellSize;
+        const bool fits = isGap ? row[x] == ' ' : row[x] == '#' || row[x] == '.';
         if (!fits) return false;
       }
     }

@@ -31,10 +31,6 @@ void WaitForStartKey(int y) {
   ClearFrom(16, y);
 }
 
-Text255 TwoDigits(int value) {
-  return (value < 10 ? "0" : "") + IntToText(value);
-}
-
 void ShowTime(int seconds) {
   StartNote(LightGrey, 298, 32);
   SetDrawMode(DrawOpaque);

@@ -30,7 +30,7 @@ constexpr CornerPoint CornerPoints[] = {
 
 enum class Slope { Up, Down };
 
-// Takes the commentary too, and leaves the axes.
+// Takes the note beside the plot too, and leaves the axes.
 void ClearPlot() {
   const ScreenPoint corner = WorldToScreen(0.01, 0.01);
   ClearArea(corner.x, 0, 638, corner.y);
@@ -41,9 +41,8 @@ void StartCommentary(int y) {
 }
 
 void StartNoteBesidePlot(WorldPoint anchor = {1.2, 0.8}) {
-  SetPenColor(LightCyan);
-  SetTextSize(1);
-  PlotMoveTo(anchor.x, anchor.y);
+  const ScreenPoint corner = WorldToScreen(anchor.x, anchor.y);
+  StartNote(LightCyan, corner.x, corner.y);
 }
 
 // Returns the r that the sample has.

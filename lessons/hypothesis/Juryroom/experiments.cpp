@@ -23,7 +23,7 @@ struct Experiment {
   void (*noteEffect)(bool greaterPower);
 };
 
-void StartTextBelowStandard(int y) {
+void StartCommentaryBelowStandard(int y) {
   ClearHypotheses();
   ReplaceTextFrom(121, 10, y);
 }
@@ -145,7 +145,7 @@ void RunTrials(const Experiment& experiment) {
 }  // namespace
 
 void IntroduceExperiments() {
-  StartTextBelowStandard(130);
+  StartCommentaryBelowStandard(130);
   WriteLine("Let's now explore what happens to the");
   WriteLine("power (1-", WriteBeta, ") of the hypothesis test when");
   WriteLine("we change any one of the other three");
@@ -160,7 +160,7 @@ void IntroduceExperiments() {
 }
 
 void ExperimentWithAlpha() {
-  StartTextBelowStandard(142);
+  StartCommentaryBelowStandard(142);
   WriteLine("First you can try changing the ");
   WriteLine(WriteAlpha, "-level and note what happens.");
   NewLine(1);
@@ -178,7 +178,7 @@ void ExperimentWithAlpha() {
 }
 
 void ExperimentWithSampleSize() {
-  StartTextBelowStandard(142);
+  StartCommentaryBelowStandard(142);
   WriteLine("Now let's leave ", WriteAlpha, " set at .05.");
   NewLine(1);
   WriteLine("Suppose that the size of the group of");
@@ -196,7 +196,7 @@ void ExperimentWithSampleSize() {
 }
 
 void ExperimentWithVenusMean() {
-  StartTextBelowStandard(142);
+  StartCommentaryBelowStandard(142);
   WriteLine("Let's leave n=16 and ", WriteAlpha, "=.05.");
   NewLine(1);
   WriteLine("Suppose that an error is found in the");

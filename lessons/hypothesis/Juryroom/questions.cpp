@@ -1,7 +1,6 @@
 #include "lessons/hypothesis/Juryroom/questions.h"
 
 #include "lessons/hypothesis/Juryroom/plots.h"
-#include "lessons/hypothesis/Juryroom/symbols.h"
 #include "toolkit/lesson_toolkit.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "toolkit/prose.h"
+#include "platform/text255.h"
 
 // A value, and what the lesson says to a student who gives it.
 struct ExpectedValue {

@@ -166,8 +166,7 @@ void WorkDistribution() {
   WriteText("answer, i.e., 21.");
   WaitForEnter();
 
-  ClearFrom(40, TextY);
-  PlacePen(40, TextY);
+  ReplaceText(40, TextY);
   WriteLine("We illustrate the above equations");
   WriteLine("more clearly by writing the ", In(LightCyan, "X"), "'s and");
   WriteText("the ", In(LightRed, "Y"), "'s in different colours.");
@@ -175,8 +174,7 @@ void WorkDistribution() {
   WriteDistributionExample(LightCyan, LightRed);
   WaitForEnter();
 
-  ClearFrom(40, TextY);
-  PlacePen(40, TextY);
+  ReplaceText(40, TextY);
   WriteLine("This rule is really just another way");
   WriteLine("of saying that when we add up some");
   WriteLine("numbers, the order in which we add");

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
-
 #include "lessons/correlation_basics/linkup06/coefficient_options.h"
 #include "platform/random.h"
 #include "tests/support/report_after.h"
