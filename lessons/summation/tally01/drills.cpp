@@ -79,7 +79,7 @@ void ListValues(const std::vector<int>& values) {
 }
 
 void StartSumQuestion(const Piece& sum) {
-  ReplaceTextFrom(87, 470, 122);
+  ReplaceTextFrom(87, 470, 106);  // above the answer line, which may run to the edge
   WriteText(In(Yellow, Sized(3, sum)));
   StartText(0, 122);
   WriteLine("What is the value of the");

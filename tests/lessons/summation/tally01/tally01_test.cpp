@@ -123,6 +123,23 @@ TEST(Tally01, LeavingOutTheEndTermsIsRecognisedAndTheSumIsWorkedOut) {
   EXPECT_THAT(screens, Contains(HasSubstr(addition + " = " + std::to_string(TotalOf(terms)))));
 }
 
+TEST(Tally01, AnAdditionTypedOutLeavesTheFormulaWhole) {
+  std::vector<int> yellowPixels;  // at each try of each sum
+  Play([&]() -> Keys {
+    if (WhatIsAwaited() != Awaiting::Answer) return Enter;
+    if (QuestionsAsked >= 4 && QuestionsAsked < 7) {
+      int& count = yellowPixels.emplace_back();
+      for (int y = 0; y <= LessonArea.y2; ++y) {
+        for (int x = 0; x <= LessonArea.x2; ++x) count += ShownPixel(x, y) == Yellow;
+      }
+      if (Tries == 0) return "2+0+1+1+2+0+0+1+2" + Enter;
+    }
+    return std::to_string(AnswerFromScreen()) + Enter;
+  });
+  ASSERT_EQ(yellowPixels.size(), 6u);
+  for (const int first : {0, 2, 4}) EXPECT_EQ(yellowPixels[first + 1], yellowPixels[first]);
+}
+
 TEST(Tally01, AdviceChangesAtItsThresholds) {
   struct Case {
     int asked, right, firstTry;
