@@ -125,17 +125,16 @@ TEST(Tally01, LeavingOutTheEndTermsIsRecognisedAndTheSumIsWorkedOut) {
 
 TEST(Tally01, AnAdditionTypedOutLeavesTheFormulaWhole) {
   std::vector<int> yellowPixels;  // at each try of each sum
-  Play([&]() -> Keys {
-    if (WhatIsAwaited() != Awaiting::Answer) return Enter;
+  Play(AnsweringStudent([&]() -> std::string {
     if (QuestionsAsked >= 4 && QuestionsAsked < 7) {
       int& count = yellowPixels.emplace_back();
       for (int y = 0; y <= LessonArea.y2; ++y) {
         for (int x = 0; x <= LessonArea.x2; ++x) count += ShownPixel(x, y) == Yellow;
       }
-      if (Tries == 0) return "2+0+1+1+2+0+0+1+2" + Enter;
+      if (Tries == 0) return "2+0+1+1+2+0+0+1+2";
     }
-    return std::to_string(AnswerFromScreen()) + Enter;
-  });
+    return std::to_string(WorkedOutAnswer());
+  }));
   ASSERT_EQ(yellowPixels.size(), 6u);
   for (const int first : {0, 2, 4}) EXPECT_EQ(yellowPixels[first + 1], yellowPixels[first]);
 }
