@@ -2,6 +2,15 @@
 
 #include "toolkit/page.h"
 
+namespace {
+
+// Closes the gap that a subscript leaves behind it.
+void StepBackTwoPixels() {
+  MovePen(GetX() - 2, GetY());
+}
+
+}  // namespace
+
 int ColumnX(const MatrixLayout& layout, int j) {
   return layout.left + layout.columnStep * (j - 1);
 }
@@ -11,8 +20,8 @@ int RowY(const MatrixLayout& layout, int i) {
 }
 
 Piece DoubleSubscripted(const Text255& i, const Text255& j, const CellColours& colours) {
-  // A subscript leaves a gap behind it, which is closed between the two.
-  return Joined({In(colours.x, "X"), In(colours.i, Sub(i)), Gap(-2), In(colours.j, Sub(j))});
+  return Joined(
+      {In(colours.x, "X"), In(colours.i, Sub(i)), StepBackTwoPixels, In(colours.j, Sub(j))});
 }
 
 void DrawDoubleSubscriptCell(const MatrixLayout& layout, int i, int j, const CellColours& colours) {
