@@ -181,7 +181,7 @@ int main() {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Require(OpenDesktop(1920, 1080), "Xvfb");
   CompareWithBareSdl(QUIZ_LESSON);
-  if (const std::string cars = CAR_LESSON; !cars.empty()) MeasureCars(cars);
+  MeasureCars(CAR_LESSON);
   CloseDesktop();
   return allWithinLimits ? 0 : 1;
 }
