@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int SecondsInADay = 86400;
+constexpr int HundredthsInADay = 8'640'000;
 
 int QuestionStartHund = 0;
 
@@ -20,9 +20,11 @@ void StartQuestionTimer() {
   QuestionStartHund = GetTimeHund();
 }
 
+// A clock that reads less than at the start has passed midnight. The day is added before the
+// hundredths are cut to whole seconds, which a negative difference would round up.
 int ElapsedSeconds() {
   const int hundredths = GetTimeHund() - QuestionStartHund;
-  return hundredths / 100 + (hundredths < 0 ? SecondsInADay : 0);
+  return (hundredths + HundredthsInADay) % HundredthsInADay / 100;
 }
 
 Text255 DateString() {

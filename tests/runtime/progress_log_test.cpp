@@ -55,12 +55,26 @@ TEST_F(ProgressLog, RecordsAQuestionAcrossMidnightAndAppendsTheNextRun) {
   SetLogMode(LogAll);
   AskAndTakeFiveSeconds();
   const std::string first =
-      "S: UNKNOWN\nT: 5/3/2001 23:59:58  00:00:03\nQ: first\nU: Oh \nR:     6  2 R\n";
+      "S: UNKNOWN\nT: 5/3/2001 23:59:58  00:00:03\nQ: first\nU: Oh \nR:     5  2 R\n";
   EXPECT_EQ(LogAtTheEnd("DataSet1.LOG"), first);
 
   StartLesson("DataSet1");
   AddLogEntry(QuestionEntry, "second");
   EXPECT_EQ(LogAtTheEnd("DataSet1.LOG"), first + "S: UNKNOWN\nQ: second\n");
+}
+
+TEST_F(ProgressLog, TimesAQuestionInWholeSecondsAlsoAcrossMidnight) {
+  // Hundredths of a second since midnight at the start and at the end, and the seconds logged.
+  const struct {
+    int start, end, seconds;
+  } cases[] = {
+      {8'639'820, 350, 5}, {3'600'090, 3'600'210, 1}, {8'639'999, 0, 0}, {0, 8'639'999, 86'399}};
+  for (const auto& [start, end, seconds] : cases) {
+    Machine.now = Microseconds{start} * 10'000;
+    StartQuestionTimer();
+    Machine.now = Microseconds{end} * 10'000;
+    EXPECT_EQ(ElapsedSeconds(), seconds) << start << " to " << end;
+  }
 }
 
 TEST_F(ProgressLog, CutsLongEntriesAndOwnsUpToLostOnes) {
