@@ -2,12 +2,17 @@
 
 #include <deque>
 #include <string_view>
+#include <utility>
 
 #include "platform/host.h"
 
 namespace {
 
 std::deque<char> kept;
+
+// Some layouts make the keypad's decimal key type a comma, but the lessons read numbers with a
+// point. The key comes first, and the character it types follows.
+bool decimalKeyPressed = false;
 
 void KeepFunctionKey(const SDL_KeyboardEvent& event, char scanCode) {
   // F10 held a little too long would answer its own "are you sure".
@@ -19,6 +24,8 @@ void KeepFunctionKey(const SDL_KeyboardEvent& event, char scanCode) {
 }  // namespace
 
 void KeepControlKey(const SDL_KeyboardEvent& event) {
+  decimalKeyPressed = event.keysym.scancode == SDL_SCANCODE_KP_PERIOD ||
+                      event.keysym.scancode == SDL_SCANCODE_KP_DECIMAL;
   switch (event.keysym.sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -41,6 +48,7 @@ void KeepControlKey(const SDL_KeyboardEvent& event) {
 }
 
 void KeepTypedText(const char* text) {
+  if (std::exchange(decimalKeyPressed, false)) return kept.push_back('.');
   for (const unsigned char byte : std::string_view(text)) {
     const bool printableAscii = byte >= ' ' && byte <= '~';
     const bool startsOtherCharacter = byte >= 0xC0;

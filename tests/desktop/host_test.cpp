@@ -52,6 +52,7 @@ TEST_F(DesktopHost, KeysFollowTheLayout) {
       {"z", "z"},
       {"Shift_L+a", "A"},
       {"Shift_L+7", "/"},
+      {"Shift_L+comma", ";"},
       {"odiaeresis", "\xFF"},
       {"space", " "},
       {"Return", "\r"},
@@ -65,6 +66,8 @@ TEST_F(DesktopHost, KeysFollowTheLayout) {
       {"Left", ""},
       {"Num_Lock", ""},
       {"KP_4", "4"},
+      {"KP_Separator", "."},  // The keypad's decimal key, which in this layout types a comma.
+      {"comma", ","},
       {"KP_Subtract", "-"},
   };
   Program german({"setxkbmap", "de"}, {DisplaySetting()});
