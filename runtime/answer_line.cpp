@@ -56,10 +56,13 @@ void EditLine(Text255& line) {
 void ReadAnswer() {
   FlushBeforeInput();
   EditLine(AnswerText);
-  Text255 number = AnswerText;
-  RemoveSpaces(number);
-  if (number[0] == '+') number = number.WithoutFirst(1);
-  const std::optional<Real6> value = ParseNumber(number.View());
+  const std::optional<Real6> value = ValueOfLine(AnswerText);
   AnswerIsNumber = value.has_value();
   StoreAnswerValue(value);
+}
+
+std::optional<Real6> ValueOfLine(Text255 line) {
+  RemoveSpaces(line);
+  if (line[0] == '+') line = line.WithoutFirst(1);
+  return ParseNumber(line.View());
 }

@@ -1,6 +1,8 @@
 // The line that the student types, and its value.
 #pragma once
 
+#include <optional>
+
 #include "platform/numbers.h"
 #include "platform/text255.h"
 
@@ -23,3 +25,6 @@ void EditLine(Text255& line);
 
 // Discards typed-ahead keys, reads a line and sets the answer values from it.
 void ReadAnswer();
+
+// The value of a line as ReadAnswer reads it: blanks do not count, nor a plus sign before it.
+std::optional<Real6> ValueOfLine(Text255 line);

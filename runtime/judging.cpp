@@ -55,10 +55,17 @@ bool IsCloseMatch(const Text255& wanted, const Text255& typed) {
   return errors <= limit;
 }
 
+// Blanks go before the punctuation does, so that a point with a blank after it stays a point.
+std::optional<Real6> ValueOfAnswer(Text255 answer) {
+  RemoveSpaces(answer);
+  if (JudgeNoPunct) RemovePunctuationOfNumber(answer);
+  return ValueOfLine(answer);
+}
+
 bool MatchesAlternative(const Text255& alternative, const Text255& answer) {
   // A slip in a number makes another number, which must not be judged right.
   if (const std::optional<Real6> number = ParseNumber(Trimmed(alternative).View())) {
-    return ParseNumber(Trimmed(Normalised(answer, RemovePunctuationOfNumber)).View()) == number;
+    return ValueOfAnswer(answer) == number;
   }
   const Text255 wanted = Normalised(alternative, RemovePunctuation);
   const Text255 typed = Normalised(answer, RemovePunctuation);

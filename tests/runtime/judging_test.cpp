@@ -36,6 +36,12 @@ TEST_F(Judging, ANumberGoesByItsValueAndHasNoCloseMatch) {
          {"rxy|.45", {"rxyy", ".45", "0.450"}, {"45"}}});
 }
 
+TEST_F(Judging, ANumberIsReadWithoutItsBlanksAsALineIs) {
+  Check({{"1849", {"1 849", "1,849", " 18 49 "}, {"1 8490", "1 848"}},
+         {".5", {"0 . 5", ". 5", "+ .5"}, {"5", "0 5"}},
+         {"5", {"5 .", "5. 0"}, {"0 . 5", "0 5 0"}}});
+}
+
 TEST_F(Judging, EachSwitchCanBeMadeStrict) {
   SetJudging(MindCase);
   Check({{"YES", {"YESS"}, {"yes"}}});
