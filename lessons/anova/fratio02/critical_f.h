@@ -7,7 +7,7 @@ inline constexpr Real6 TableAlpha = 0.05;
 inline constexpr int MaxNumeratorDf = 4;
 inline constexpr int MaxDenominatorDf = 15;
 
-// The upper 5 per cent point as the table has it.
+// The upper 5 per cent point, rounded half up to the two decimals that the table shows.
 Real6 CriticalF(int numeratorDf, int denominatorDf);
 
 // An F-ratio that is to be tested.
