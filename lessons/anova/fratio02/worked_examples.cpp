@@ -5,13 +5,14 @@
 
 namespace {
 
+// A mean square that is not whole is shown to two decimals.
 struct VariancePart {
   int sumOfSquares;
-  int meanSquare;
+  const char* meanSquare;
 };
 
-// The figures are fixed and only illustrate the steps: the between-groups sum of squares is not
-// the one that the means would give.
+// The figures are fixed, but a student can work each of them out from those above it: the
+// between-groups sum of squares from the means, the mean squares and the F-ratio from the sums.
 struct WorkedExample {
   void (*introduce)();
   const char* taskLine;
@@ -49,10 +50,10 @@ void IntroduceBackwardAlphabet() {
 const WorkedExample ForwardAlphabet = {
     .introduce = IntroduceForwardAlphabet,
     .taskLine = "alphabet on a piece of paper.",
-    .meanLines = {"Mean for group 1 = 17     Overall", "Mean for group 2 = 16     mean = 17",
-                  "Mean for group 3 = 18"},
-    .between = {450, 225},
-    .within = {990, 110},
+    .meanLines = {"Mean for group 1 = 17     Overall", "Mean for group 2 = 9.5    mean = 17",
+                  "Mean for group 3 = 24.5"},
+    .between = {450, "225"},
+    .within = {990, "110"},
     .test = {2, 9, 2.05},
     .id = "questa",
     .right = {"n|no",
@@ -68,8 +69,8 @@ const WorkedExample BackwardAlphabet = {
     .taskLine = "alphabet backwards on a piece of paper.",
     .meanLines = {"Mean for group 1 = 19     Overall", "Mean for group 2 = 24     mean = 25",
                   "Mean for group 3 = 32"},
-    .between = {1220, 610},
-    .within = {972, 108},
+    .between = {344, "172"},
+    .within = {274, "30.44"},
     .test = {2, 9, 5.65},
     .id = "questb",
     .right = {"y|yes",

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+#include <regex>
 #include <sstream>
 
 #include "tests/support/play.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -45,6 +51,92 @@ std::vector<std::string> ScreensAfter(std::string kinds, int seed = 0) {
   EXPECT_THAT(Play(Recording(student, screens), {.seed = seed}), IsEmpty());
   EXPECT_EQ(given, kinds.size());
   return screens;
+}
+
+// The number that the pattern's group catches on the screen.
+double Figure(const std::string& screen, const std::string& pattern) {
+  std::smatch match;
+  if (!std::regex_search(screen, match, std::regex(pattern))) {
+    ADD_FAILURE() << "no " << pattern << " in\n" << screen;
+    return NAN;
+  }
+  return std::stod(match[1]);
+}
+
+// A ratio as a statistics teacher writes it: two decimals, rounded half up.
+std::string TwoDecimals(double ratio) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", std::floor(ratio * 100 + 0.5) / 100);
+  return text;
+}
+
+// The screens of one play, with their lines run together so that wrapped feedback reads whole.
+std::string AllScreens(const std::vector<std::string>& screens) {
+  std::string all = std::accumulate(screens.begin(), screens.end(), std::string());
+  std::ranges::replace(all, '\n', ' ');
+  return all;
+}
+
+// Each worked example gives its figures on one screen, and a student who checks them with what the
+// lesson teaches finds that they agree, also where later screens and the feedback quote them.
+TEST(Fratio02, TheFiguresOfEachWorkedExampleFollowFromOneAnother) {
+  std::vector<std::string> screens;
+  EXPECT_THAT(Play(Recording(RightStudent(), screens)), IsEmpty());
+  const std::string afterRightAnswers = AllScreens(screens);
+  // Both examples answered the other way, and the quiz as a reader of the table does.
+  int conclusions = 0;
+  const auto wrongConclusion = [&] {
+    if (!ScreenShows("Do we conclude")) return AnswerOfKind('r');
+    return ++conclusions == 1 ? std::string("yes") : std::string("no");
+  };
+  screens.clear();
+  EXPECT_THAT(Play(Recording(AnsweringStudent(wrongConclusion), screens)), IsEmpty());
+  const std::string afterWrongAnswers = AllScreens(screens);
+
+  std::vector<std::string> summaries;
+  std::ranges::copy_if(screens, std::back_inserter(summaries), [](const std::string& screen) {
+    return screen.find("Mean for group") != std::string::npos;
+  });
+  ASSERT_EQ(summaries.size(), 2u);
+  const bool significant[] = {false, true};
+  for (int example = 0; example < 2; ++example) {
+    SCOPED_TRACE(summaries[example]);
+    const std::string& screen = summaries[example];
+    const int groups = static_cast<int>(Figure(screen, "G = ([0-9]+)"));
+    const int perGroup = static_cast<int>(Figure(screen, "n = ([0-9]+)"));
+    std::vector<double> means;
+    for (int group = 1; group <= groups; ++group) {
+      means.push_back(Figure(screen, "Mean for group " + std::to_string(group) + " = ([0-9.]+)"));
+    }
+    const double overall = Figure(screen, "mean = ([0-9.]+)");
+    EXPECT_DOUBLE_EQ(overall, std::accumulate(means.begin(), means.end(), 0.0) / groups);
+    double squares = 0;
+    for (const double mean : means) squares += (mean - overall) * (mean - overall);
+    EXPECT_DOUBLE_EQ(Figure(screen, "SSBG = ([0-9.]+)"), perGroup * squares);
+
+    const auto meanSquare = [&](const std::string& part, int df) {
+      EXPECT_DOUBLE_EQ(Figure(screen, "df" + part + " = [^=]+= ([0-9]+)"), df);
+      const std::string line = "MS" + part + " = SS" + part + "/df" + part + " = ";
+      const double sum = Figure(screen, "SS" + part + " = ([0-9.]+)");
+      EXPECT_DOUBLE_EQ(Figure(screen, line + "([0-9.]+)/"), sum);
+      EXPECT_DOUBLE_EQ(Figure(screen, line + "[0-9.]+/([0-9]+)"), df);
+      const double shown = Figure(screen, line + "[0-9.]+/[0-9]+ = ([0-9.]+)");
+      EXPECT_DOUBLE_EQ(shown, std::stod(TwoDecimals(sum / df)));
+      return std::pair(sum / df, shown);
+    };
+    const auto [between, betweenShown] = meanSquare("BG", groups - 1);
+    const auto [within, withinShown] = meanSquare("WG", groups * (perGroup - 1));
+    const std::string ratio = TwoDecimals(between / within);
+    EXPECT_EQ(TwoDecimals(betweenShown / withinShown), ratio);
+    EXPECT_DOUBLE_EQ(Figure(screen, "MSBG/MSWG = ([0-9.]+)"), std::stod(ratio));
+
+    EXPECT_EQ(std::stod(ratio) > 4.26, significant[example]);
+    const std::string comparison = ratio + (significant[example] ? " is GREATER" : " is LESS");
+    EXPECT_THAT(afterRightAnswers, AllOf(HasSubstr("Computed F-ratio = " + ratio),
+                                         HasSubstr("compare our computed F-value of " + ratio),
+                                         HasSubstr("Correct. Our F-ratio of " + comparison)));
+    EXPECT_THAT(afterWrongAnswers, HasSubstr("No. Our F-ratio of " + comparison));
+  }
 }
 
 TEST(Fratio02, AStudentWhoReadsTheTableIsAlwaysRight) {
