@@ -84,7 +84,7 @@ void IntroduceStrengthAndDirection() {
   WriteText("provides 2 pieces of information :");
   NewLine(2);
   WriteLine("1. The ", In(Yellow, "strength "), "of relationship or");
-  WriteLine("association between 2 variables.");
+  WriteText("association between 2 variables.");
   NewLine(1);
   WriteText("2. The ", In(Yellow, "direction "), "of the relationship.");
   NewLine(3);

@@ -26,7 +26,7 @@ void DriveAfterPause(int hundredths, int steps, const std::function<void(int)>& 
 void ShowSameSpeed() {
   StartExample(0, 0);
   WriteLine("Both cars are moving in the same");
-  WriteLine(Underlined("direction"), " at the same ", Underlined("speed"), ".");
+  WriteText(Underlined("direction"), " at the same ", Underlined("speed"), ".");
   DriveAfterPause(175, 285, [](int step) { PutCars(2 * step, 2 * step); });
   NewLine(1);
   WriteLine("Since both cars are moving together,");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "lessons/correlation_basics/linkup01/animation.h"
@@ -142,6 +144,37 @@ TEST(Linkup01, TheSecondQuestionWantsWhatTheFirstLeftOpen) {
     EXPECT_THAT(Play(StudentAnswering(answers)), IsEmpty());
     EXPECT_EQ(QuestionsRight, right);
     EXPECT_EQ(RightFirstTry, rightFirstTry);
+  }
+}
+
+// The y of the first line that holds the text, or -1.
+int RowOf(const std::string& text) {
+  for (int y = 0; y <= LessonArea.y2; ++y) {
+    if (ScreenText({0, y, ScreenWidth - 1, y}).find(text) != std::string::npos) return y;
+  }
+  return -1;
+}
+
+TEST(Linkup01, WhereATextGoesOnAtTheNextLineNoEmptyLineComesBetween) {
+  constexpr int LineHeight = 18;
+  const struct {
+    const char* above;
+    const char* below;
+  } lines[] = {
+      {"association between 2 variables.", "2. The"},
+      {"at the same", "Since both cars"},
+  };
+  std::map<std::string, int> distances;
+  const Student student = StudentAnswering({"strength", "direction"});
+  const auto measuring = [&] {
+    for (const auto& [above, below] : lines) {
+      if (ScreenShows(above) && ScreenShows(below)) distances[above] = RowOf(below) - RowOf(above);
+    }
+    return student();
+  };
+  EXPECT_THAT(Play(measuring), IsEmpty());
+  for (const auto& [above, below] : lines) {
+    EXPECT_EQ(distances[above], LineHeight) << above;
   }
 }
 
