@@ -150,7 +150,7 @@ void AskQ1() {
   StartPage(20, 17);
   WriteLine("So, a measure of correlation provides");
   WriteLine("two pieces of information about the");
-  WriteLine("relationship between two variables.");
+  WriteText("relationship between two variables.");
   NewLine(1);
   WriteText("Name one of them.");
   PlacePen(20, 135);

@@ -163,6 +163,7 @@ TEST(Linkup01, WhereATextGoesOnAtTheNextLineNoEmptyLineComesBetween) {
   } lines[] = {
       {"association between 2 variables.", "2. The"},
       {"at the same", "Since both cars"},
+      {"relationship between two variables.", "Name one of them."},
   };
   std::map<std::string, int> distances;
   const Student student = StudentAnswering({"strength", "direction"});
