@@ -1,4 +1,8 @@
-// Measures delivered lessons from outside, on a private 1920x1080 desktop.
+// Measures delivered lessons from outside, on a private 1920x1080 desktop: first a bare one, then
+// the same with a window manager, as a student's desktop has.
+#include <X11/Xlib.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +17,14 @@ namespace {
 using namespace std::literals;
 using Clock = std::chrono::steady_clock;
 
+constexpr PixelRect WholeDisplay = {0, 0, 1920, 1080};
 constexpr int Runs = 15;
 constexpr auto CloseWatch = 100us;
 
 bool allWithinLimits = true;
+
+// The lesson's first screen on the first desktop, to compare with the others.
+std::vector<std::uint32_t> firstScreen;
 
 void Require(bool happened, const char* what) {
   if (happened) return;
@@ -62,15 +70,22 @@ void PressWhenHeard(const Program& program, const std::string& key) {
 }
 
 struct Run {
-  double startMs, enterMs, peakMib;
+  double startMs, enterMs, endMs, peakMib;
 };
 
+bool HasEnded(Program& program) {
+  int status = 0;
+  program.ended = waitpid(program.pid, &status, WNOHANG) == program.pid;
+  Require(!program.ended || (WIFEXITED(status) && WEXITSTATUS(status) == 0), "a clean exit");
+  return program.ended;
+}
+
 // The box is in the last rows of the page, which reach the display last.
-Run MeasureRun(const std::string& path) {
+Run MeasureRun(const std::vector<std::string>& command) {
   Require(Eventually([] { return !EnterBoxShows(); }), "an empty desktop");
   Run run{};
   auto start = Clock::now();
-  const Program program({path}, {DisplaySetting()});
+  Program program(command, {DisplaySetting()});
   Require(Eventually(EnterBoxShows, CloseWatch), "the first screen");
   run.startMs = MillisecondsSince(start);
 
@@ -82,6 +97,14 @@ Run MeasureRun(const std::string& path) {
 
   Require(AwaitSleep(program, 100ms), "the program to wait");
   run.peakMib = static_cast<double>(StatusFigure(program, "VmHWM")) / 1024;
+
+  // The first F10 asks whether to stop; the second is timed to the end of the process.
+  PressWhenHeard(program, "F10");
+  Require(AwaitSleep(program, 150ms), "the program to wait");
+  start = Clock::now();
+  Press("F10");
+  Require(Eventually([&] { return HasEnded(program); }, CloseWatch), "the end");
+  run.endMs = MillisecondsSince(start);
   return run;
 }
 
@@ -90,14 +113,17 @@ double Median(std::vector<Run> runs, double Run::*figure) {
   return runs[runs.size() / 2].*figure;
 }
 
-void CompareWithBareSdl(const std::string& lessonPath) {
+// The bare program's window is of the kind that the lesson's is on that desktop.
+void CompareWithBareSdl(const char* desktop, const std::vector<std::string>& bareCommand,
+                        const std::string& lessonPath) {
   // In turns, so that a change in the machine's load falls on both alike.
   std::vector<Run> bare, lesson;
   for (int i = 0; i < Runs; ++i) {
-    bare.push_back(MeasureRun(BARE_SDL));
-    lesson.push_back(MeasureRun(lessonPath));
+    bare.push_back(MeasureRun(bareCommand));
+    lesson.push_back(MeasureRun({lessonPath}));
   }
 
+  std::printf("%s\n", desktop);
   std::printf("medians of %-17d %9s %9s %7s %7s\n", Runs, "bare SDL", "linkup06", "ratio", "limit");
   const auto report = [&](const char* label, double Run::*figure, double limit) {
     const double ratio = Median(lesson, figure) / Median(bare, figure);
@@ -106,10 +132,19 @@ void CompareWithBareSdl(const std::string& lessonPath) {
   };
   report("start to first screen, ms", &Run::startMs, 1.25);
   report("ENTER to next screen, ms", &Run::enterMs, 2);
+  report("second F10 to end, ms", &Run::endMs, 1.25);
   report("peak memory, MiB", &Run::peakMib, 1.25);
 
   const Program program({lessonPath}, {DisplaySetting()});
   Require(Eventually(EnterBoxShows) && AwaitSleep(program, 150ms), "the first screen");
+  const std::vector<std::uint32_t> shown = Capture(WholeDisplay);
+  if (firstScreen.empty()) {
+    firstScreen = shown;
+  } else {
+    const bool same = shown == firstScreen;
+    std::printf("%-28s %s  %s\n", "first screen", same ? "as on the bare desktop" : "DIFFERENT",
+                Verdict(same));
+  }
   ReportWaiting("waiting", program);
 }
 
@@ -175,12 +210,40 @@ void MeasureCars(const std::string& lessonPath) {
   ReportWaiting("waiting after a beep", lesson);
 }
 
+// Waits until a window manager takes windows in hand: it has set up its own soon after it starts,
+// but only then frames a new window of somebody else's.
+bool AwaitWindowManager() {
+  const std::string setting = DisplaySetting();
+  Display* display = XOpenDisplay(setting.c_str() + setting.find('=') + 1);
+  if (display == nullptr) return false;
+  const Window root = DefaultRootWindow(display);
+  const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+  XMapWindow(display, probe);
+  const bool framed = Eventually([&] {
+    Window parent = None, unused = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, probe, &unused, &parent, &children, &count);
+    if (children != nullptr) XFree(children);
+    return parent != root;
+  });
+  XCloseDisplay(display);
+  return framed;
+}
+
 }  // namespace
 
 int main() {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  Require(OpenDesktop(1920, 1080), "Xvfb");
-  CompareWithBareSdl(QUIZ_LESSON);
+  Require(OpenDesktop(WholeDisplay.width, WholeDisplay.height), "Xvfb");
+  CompareWithBareSdl("on a desktop without a window manager", {BARE_SDL}, QUIZ_LESSON);
+  {
+    const Program windowManager({"openbox", "--sm-disable"}, {DisplaySetting()});
+    Require(AwaitWindowManager(), "the window manager");
+    std::printf("\n");
+    CompareWithBareSdl("with a window manager, openbox", {BARE_SDL, "fullscreen"}, QUIZ_LESSON);
+  }
+  std::printf("\n");
   MeasureCars(CAR_LESSON);
   CloseDesktop();
   return allWithinLimits ? 0 : 1;

@@ -2,6 +2,8 @@
 
 lesson_packages="g++ cmake make libsdl2-dev libx11-dev"
 test_packages="$lesson_packages libgtest-dev libgmock-dev libpng-dev libxtst-dev xvfb x11-xkb-utils"
+# The benchmark measures the lessons under a window manager too.
+bench_packages="$test_packages openbox"
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {
