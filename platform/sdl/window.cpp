@@ -35,14 +35,16 @@ bool StartVideo() {
 bool OpenWindow(const char* title) {
   SDL_Rect desktop;
   if (!StartVideo() || SDL_GetDisplayBounds(0, &desktop) != 0) return false;
-  // On Wayland a border, though never seen, would push the first picture off centre.
+  // On Wayland a border, though never seen, would push the first picture off centre, and on X11 a
+  // window manager that does not go full screen would frame the window and push it aside.
   window = SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
                             SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr || !AttachFramebuffer(window)) return false;
 
-  // Without a window manager the window's size is all that fills the display, and SDL would wait
-  // a tenth of a second for an answer, now and again at the end.
-  if (HasWindowManager(window)) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Where no window manager answers, the window's size is all that fills the display.
+  if (!AskForFullScreenFromTheStart(window)) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   SDL_ShowWindow(window);
   return true;
 }

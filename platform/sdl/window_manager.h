@@ -2,5 +2,8 @@
 
 #include <SDL.h>
 
-// Whether anybody would answer a request for full screen; not so on a bare X server.
-bool HasWindowManager(SDL_Window* window);
+// Asks the window manager, if there is one, to show the still hidden window full screen from the
+// moment that it first shows; false when the window is not X11's, and SDL must ask. SDL would ask
+// only once the window shows, and then wait up to a tenth of a second for it to move or change its
+// size, which a window as large as the display need not do; and it would wait again at the end.
+bool AskForFullScreenFromTheStart(SDL_Window* window);
