@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include "tests/desktop/desktop.h"
 #include "tests/desktop/program.h"
@@ -22,13 +24,18 @@ bool Appears(std::string_view text, int size = 2) {
   return Eventually([&] { return PageShows(text, size); });
 }
 
+// A lesson throws away keys that were typed ahead. It has done so once it sleeps for longer than
+// it does between two looks at the keyboard.
+void PressWhenReady(const Program& lesson, const std::string& key,
+                    std::chrono::milliseconds sleep = 120ms) {
+  EXPECT_TRUE(AwaitSleep(lesson, sleep));
+  Press(key);
+}
+
 TEST_F(DeliveredLesson, IsPlayedWithRealKeys) {
   Program lesson({LessonFolder + "linkup06"}, {DisplaySetting()});
-  // A lesson throws away keys that were typed ahead. It has done so once it sleeps for longer than
-  // it does between two looks at the keyboard.
   const auto press = [&](const std::string& key, std::chrono::milliseconds sleep = 120ms) {
-    EXPECT_TRUE(AwaitSleep(lesson, sleep));
-    Press(key);
+    PressWhenReady(lesson, key, sleep);
   };
 
   ASSERT_TRUE(Appears("Mastery", 4));
@@ -65,6 +72,34 @@ TEST_F(DeliveredLesson, EndsInGoodOrderOnASignal) {
     kill(lesson.pid, signal);
     EXPECT_EQ(ExitCodeOf(lesson), 0) << "signal " << signal << ErrorsOf(lesson);
   }
+}
+
+TEST_F(DeliveredLesson, RunsWithStandardErrorClosedAsWithItSentNowhere) {
+  const std::string recording = testing::TempDir() + "tone-" + std::to_string(getpid());
+  Program lesson({LessonFolder + "linkup06"},
+                 {DisplaySetting(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording},
+                 [] { close(STDERR_FILENO); });
+  ASSERT_TRUE(Appears("Mastery", 4));
+  PressWhenReady(lesson, "Return");
+  ASSERT_TRUE(Appears("greatest linear relationship"));
+
+  // An empty answer is met with a tone, for which the sound device is opened.
+  PressWhenReady(lesson, "Return");
+  ASSERT_TRUE(Eventually([&] {
+    std::error_code absent;
+    return std::filesystem::file_size(recording, absent) > 0 && !absent;
+  }));
+  // Past the tone, which throws away the keys typed during it.
+  PressWhenReady(lesson, "Shift_L+c", 450ms);
+  ASSERT_TRUE(Appears("C "));
+  PressWhenReady(lesson, "Return", 450ms);
+  ASSERT_TRUE(Appears("Yes!"));
+  PressWhenReady(lesson, "F10");
+  ASSERT_TRUE(Appears("stop the lesson immediately."));
+  PressWhenReady(lesson, "F10");
+  EXPECT_EQ(ExitCodeOf(lesson), 0);
+  EXPECT_EQ(OutputOf(lesson), "");
+  std::filesystem::remove(recording);
 }
 
 TEST(NoDisplay, GivesOneLineAndExitCode1) {

@@ -52,7 +52,8 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::microsecond
   return true;
 }
 
-Program::Program(std::vector<std::string> command, std::vector<std::string> settings)
+Program::Program(std::vector<std::string> command, std::vector<std::string> settings,
+                 const std::function<void()>& hardship)
     : outputFile(memfd_create("output", MFD_CLOEXEC)),
       errorFile(memfd_create("errors", MFD_CLOEXEC)) {
   for (const std::string name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
@@ -65,8 +66,12 @@ Program::Program(std::vector<std::string> command, std::vector<std::string> sett
   if (pid < 0) std::abort();
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A test started in the background would have the program ignore these.
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
     dup2(outputFile, STDOUT_FILENO);
     dup2(errorFile, STDERR_FILENO);
+    if (hardship) hardship();
     execvpe(arguments[0], arguments.data(), environment.data());
     std::perror(arguments[0]);
     _exit(127);

@@ -16,8 +16,10 @@ bool Eventually(const std::function<bool()>& condition,
 // A child process, which is killed if it outlives this record or its parent.
 struct Program {
   // The settings ("NAME=value") are all that it learns of displays and sound systems, so it can
-  // reach none of the developer's own.
-  explicit Program(std::vector<std::string> command, std::vector<std::string> settings = {});
+  // reach none of the developer's own. The last argument, if any, is called in the new process
+  // just before the command starts, to take something away from it.
+  explicit Program(std::vector<std::string> command, std::vector<std::string> settings = {},
+                   const std::function<void()>& hardship = {});
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
   ~Program();
