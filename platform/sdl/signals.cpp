@@ -4,7 +4,6 @@
 #include <pthread.h>
 
 #include <csignal>
-#include <thread>
 
 namespace {
 
@@ -16,13 +15,14 @@ sigset_t EndSignals() {
   return signals;
 }
 
-void PostQuitOnSignals() {
+void* PostQuitOnSignals(void*) {
   const sigset_t signals = EndSignals();
   for (int received = 0; sigwait(&signals, &received) == 0;) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -34,5 +34,12 @@ void HoldEndSignals() {
 }
 
 void StartWatchingEndSignals() {
-  std::thread(PostQuitOnSignals).detach();
+  pthread_t watcher;
+  if (pthread_create(&watcher, nullptr, PostQuitOnSignals, nullptr) == 0) {
+    pthread_detach(watcher);
+    return;
+  }
+  // With no thread to be had, the two signals end the program as they end any other.
+  const sigset_t signals = EndSignals();
+  pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
 }

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdio>
 #include <filesystem>
 
 #include "tests/desktop/desktop.h"
@@ -30,6 +38,29 @@ void PressWhenReady(const Program& lesson, const std::string& key,
                     std::chrono::milliseconds sleep = 120ms) {
   EXPECT_TRUE(AwaitSleep(lesson, sleep));
   Press(key);
+}
+
+// Every new thread fails as it does when the user may have no more processes: clone3 seems to be
+// missing, so that the C library falls back on clone, and clone refuses to make a thread.
+void DenyThreads() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone3, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      // The lower half of the flags.
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, CLONE_THREAD, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    std::perror("seccomp");
+    _exit(126);
+  }
 }
 
 TEST_F(DeliveredLesson, IsPlayedWithRealKeys) {
@@ -100,6 +131,22 @@ TEST_F(DeliveredLesson, RunsWithStandardErrorClosedAsWithItSentNowhere) {
   EXPECT_EQ(ExitCodeOf(lesson), 0);
   EXPECT_EQ(OutputOf(lesson), "");
   std::filesystem::remove(recording);
+}
+
+TEST_F(DeliveredLesson, RunsWithNoThreadToBeHadAndEndsOnASignal) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    Program lesson({LessonFolder + "linkup06"}, {DisplaySetting(), "SDL_AUDIODRIVER=dummy"},
+                   DenyThreads);
+    ASSERT_TRUE(Appears("Mastery", 4)) << ErrorsOf(lesson);
+    PressWhenReady(lesson, "Return");
+    ASSERT_TRUE(Appears("greatest linear relationship"));
+    ASSERT_TRUE(AwaitSleep(lesson, 30ms));
+    kill(lesson.pid, signal);
+    // Without a thread to turn the signal into an event, it ends the program as it ends any.
+    EXPECT_EQ(ExitCodeOf(lesson), 128 + signal);
+    EXPECT_EQ(OutputOf(lesson) + ErrorsOf(lesson), "");
+  }
 }
 
 TEST(NoDisplay, GivesOneLineAndExitCode1) {
