@@ -38,8 +38,11 @@ inline constexpr char KeyF1 = 59;
 inline constexpr char KeyF5 = 63;
 inline constexpr char KeyF10 = 68;
 
-// Opens the screen, or keeps it as it is when it is open already; false when there is no display.
-bool HostOpenScreen(const char* title);
+// What came of opening the screen.
+enum class ScreenOpening { Opened, NoDisplay, TooFewColours, NoMemory, CannotDraw };
+
+// Opens the screen, or keeps it as it is when it is open already; or says what stood in the way.
+ScreenOpening HostOpenScreen(const char* title);
 
 // Closes the screen, if it is open.
 void HostCloseScreen();

@@ -49,7 +49,19 @@ GraphError OpenMode(int driver, int mode) {
     if (driver != registeredDriver->number) return GraphNoDriver;
     if (mode != registeredDriver->mode) return GraphInvalidMode;
   }
-  return HostOpenScreen(windowTitle) ? GraphOk : GraphNoDisplay;
+  switch (HostOpenScreen(windowTitle)) {
+    case ScreenOpening::Opened:
+      return GraphOk;
+    case ScreenOpening::NoDisplay:
+      return GraphNoDisplay;
+    case ScreenOpening::TooFewColours:
+      return GraphTooFewColours;
+    case ScreenOpening::NoMemory:
+      return GraphNoScreenMemory;
+    case ScreenOpening::CannotDraw:
+      return GraphCannotDraw;
+  }
+  return GraphNoDisplay;
 }
 
 }  // namespace
@@ -99,6 +111,12 @@ const char* GraphErrorMsg(GraphError error) {
       return "the font is not valid";
     case GraphFontNotFound:
       return "the font is not registered";
+    case GraphTooFewColours:
+      return "the display has too few colours; this program needs 15-bit colour or more";
+    case GraphNoScreenMemory:
+      return "there is not enough memory to open the screen";
+    case GraphCannotDraw:
+      return "the display was found, but this program cannot draw on it";
   }
   return "unknown error";
 }

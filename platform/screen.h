@@ -56,6 +56,9 @@ enum GraphError {
   GraphInvalidMode = -4,
   GraphInvalidFont = -5,
   GraphFontNotFound = -6,
+  GraphTooFewColours = -7,
+  GraphNoScreenMemory = -8,
+  GraphCannotDraw = -9,
 };
 
 inline constexpr int DetectDriver = 0;

@@ -53,9 +53,21 @@ bool AttachFramebuffer(SDL_Window* to) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL has no surface for a display with 30 bits of colour.
     if (SDL_GetWindowSurface(window) != nullptr) return true;
+    // Short of memory, OpenGL would fail too, and the X11 error would end the program.
+    if (FramebufferLacksMemory(window)) return false;
   }
   renderer = SDL_CreateRenderer(window, -1, 0);
   return renderer != nullptr;
+}
+
+bool FramebufferLacksMemory(SDL_Window* of) {
+  // SDL's word for a failure is that of its last way out, so the memory is tried directly.
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(of, &width, &height);
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, OurFormat);
+  SDL_FreeSurface(pixels);
+  return pixels == nullptr;
 }
 
 void DetachFramebuffer() {

@@ -8,6 +8,9 @@
 // Gives a window its framebuffer; false when SDL has no means of drawing on it.
 bool AttachFramebuffer(SDL_Window* window);
 
+// Whether there is too little memory for the pixels of a window of this size.
+bool FramebufferLacksMemory(SDL_Window* window);
+
 // Lets go of the window, before that is destroyed.
 void DetachFramebuffer();
 

@@ -32,21 +32,30 @@ bool StartVideo() {
   return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
-bool OpenWindow(const char* title) {
+// Why SDL made no window on a display that it reached, or has no means of drawing on it.
+ScreenOpening TroubleDrawing() {
+  if (window == nullptr) return ScreenOpening::CannotDraw;
+  if (FramebufferLacksMemory(window)) return ScreenOpening::NoMemory;
+  // SDL has no pixels for a display of 256 colours or fewer.
+  const int bits = ColourBitsOfDisplay(window);
+  return bits > 0 && bits < 15 ? ScreenOpening::TooFewColours : ScreenOpening::CannotDraw;
+}
+
+ScreenOpening OpenWindow(const char* title) {
   SDL_Rect desktop;
-  if (!StartVideo() || SDL_GetDisplayBounds(0, &desktop) != 0) return false;
+  if (!StartVideo() || SDL_GetDisplayBounds(0, &desktop) != 0) return ScreenOpening::NoDisplay;
   // On Wayland a border, though never seen, would push the first picture off centre, and on X11 a
   // window manager that does not go full screen would frame the window and push it aside.
   window = SDL_CreateWindow(title, desktop.x, desktop.y, desktop.w, desktop.h,
                             SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window == nullptr || !AttachFramebuffer(window)) return false;
+  if (window == nullptr || !AttachFramebuffer(window)) return TroubleDrawing();
 
   // Where no window manager answers, the window's size is all that fills the display.
   if (!AskForFullScreenFromTheStart(window)) {
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   SDL_ShowWindow(window);
-  return true;
+  return ScreenOpening::Opened;
 }
 
 SDL_Rect Paint(PixelRect area) {
@@ -81,15 +90,16 @@ void ServeWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-bool HostOpenScreen(const char* title) {
+ScreenOpening HostOpenScreen(const char* title) {
   if (window != nullptr) {
     SDL_SetWindowTitle(window, title);
-    return true;
+    return ScreenOpening::Opened;
   }
   HoldEndSignals();
-  if (!Quietly([&] { return OpenWindow(title); })) {
+  ScreenOpening opening = ScreenOpening::NoDisplay;
+  if (!Quietly([&] { return (opening = OpenWindow(title)) == ScreenOpening::Opened; })) {
     HostCloseScreen();
-    return false;
+    return opening;
   }
   StartWatchingEndSignals();
   SDL_ShowCursor(SDL_DISABLE);
@@ -97,7 +107,7 @@ bool HostOpenScreen(const char* title) {
   // The first page is painted whole in any case, so it need not be painted again for these.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
-  return true;
+  return ScreenOpening::Opened;
 }
 
 void HostCloseScreen() {

@@ -16,3 +16,11 @@ bool AskForFullScreenFromTheStart(SDL_Window* window) {
                   XA_ATOM, 32, PropModeAppend, reinterpret_cast<unsigned char*>(&fullScreen), 1);
   return true;
 }
+
+int ColourBitsOfDisplay(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return 0;
+  Display* display = system.info.x11.display;
+  return DefaultDepth(display, DefaultScreen(display));
+}

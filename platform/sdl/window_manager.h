@@ -7,3 +7,6 @@
 // only once the window shows, and then wait up to a tenth of a second for it to move or change its
 // size, which a window as large as the display need not do; and it would wait again at the end.
 bool AskForFullScreenFromTheStart(SDL_Window* window);
+
+// The bits of colour of each pixel of the window's display, when that is an X11 display; else 0.
+int ColourBitsOfDisplay(SDL_Window* window);

@@ -5,7 +5,7 @@
 #include "platform/host.h"
 
 int main() {
-  if (!HostOpenScreen("probe")) HostExit(1);
+  if (HostOpenScreen("probe") != ScreenOpening::Opened) HostExit(1);
   static PagePixels page;
   HostShow(page, {Rgb{255, 255, 255}});
   while (HostWaitForKey()) {

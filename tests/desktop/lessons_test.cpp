@@ -3,6 +3,7 @@
 #include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -38,6 +39,14 @@ void PressWhenReady(const Program& lesson, const std::string& key,
                     std::chrono::milliseconds sleep = 120ms) {
   EXPECT_TRUE(AwaitSleep(lesson, sleep));
   Press(key);
+}
+
+void ExpectOneLineSayingWhyAndExitCode1(Program& lesson, std::string_view why) {
+  ASSERT_EQ(ExitCodeOf(lesson), 1);
+  const std::string errors = ErrorsOf(lesson);
+  EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+  EXPECT_NE(errors.find(why), std::string::npos) << errors;
+  EXPECT_EQ(OutputOf(lesson), "");
 }
 
 // Every new thread fails as it does when the user may have no more processes: clone3 seems to be
@@ -153,12 +162,28 @@ TEST(NoDisplay, GivesOneLineAndExitCode1) {
   for (const char* setting : {"DISPLAY=", "SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy"}) {
     SCOPED_TRACE(setting);
     Program lesson({LessonFolder + "linkup06"}, {setting});
-    ASSERT_EQ(ExitCodeOf(lesson), 1);
-    const std::string errors = ErrorsOf(lesson);
-    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
-    EXPECT_NE(errors.find("display"), std::string::npos) << errors;
-    EXPECT_EQ(OutputOf(lesson), "");
+    ExpectOneLineSayingWhyAndExitCode1(lesson, "needs a display");
   }
+}
+
+TEST_F(DeliveredLesson, SaysThatAnEightBitDisplayHasTooFewColours) {
+  ASSERT_TRUE(OpenDesktop(1280, 960, 8));
+  Program lesson({LessonFolder + "linkup06"}, {DisplaySetting()});
+  ExpectOneLineSayingWhyAndExitCode1(lesson, "the display has too few colours");
+}
+
+TEST_F(DeliveredLesson, SaysWhenMemoryIsShortForTheScreen) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The address sanitizer reserves more address space than any limit would leave";
+#endif
+  // The pixels of this display take 130 MiB, and all the rest far less than the limit.
+  ASSERT_TRUE(OpenDesktop(7680, 4320));
+  Program lesson({LessonFolder + "linkup06"}, {DisplaySetting(), "SDL_AUDIODRIVER=dummy"}, [] {
+    constexpr rlim_t Limit = 100 << 20;
+    const rlimit limit = {Limit, Limit};
+    setrlimit(RLIMIT_AS, &limit);
+  });
+  ExpectOneLineSayingWhyAndExitCode1(lesson, "not enough memory to open the screen");
 }
 
 class EveryLesson : public DeliveredLesson, public testing::WithParamInterface<std::string> {};

@@ -1,14 +1,30 @@
 #include "tests/support/on_screen.h"
 
+#include <algorithm>
+
 namespace {
 
 using Start = OnScreen;
 
-TEST_F(Start, WithoutADisplayItSaysSoAndFails) {
-  Machine.hasDisplay = false;
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(ExitCodeOf([] { StartLesson("test"); }), 1);
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("needs a display"));
+TEST_F(Start, WithoutAScreenItSaysWhyInOneLineAndFails) {
+  const struct {
+    ScreenOpening opening;
+    const char* why;
+  } cases[] = {
+      {ScreenOpening::NoDisplay, "needs a display"},
+      {ScreenOpening::TooFewColours, "too few colours"},
+      {ScreenOpening::NoMemory, "not enough memory"},
+      {ScreenOpening::CannotDraw, "cannot draw on it"},
+  };
+  for (const auto& [opening, why] : cases) {
+    Machine.screenOpening = opening;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ExitCodeOf([] { StartLesson("test"); }), 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(errors, testing::HasSubstr(why));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_TRUE(errors.ends_with('\n')) << errors;
+  }
 }
 
 TEST_F(Start, ABrokenFontIsNamedAndFails) {

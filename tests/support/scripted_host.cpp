@@ -12,8 +12,9 @@ char Pop(std::deque<char>& keys) {
 
 }  // namespace
 
-bool HostOpenScreen(const char*) {
-  return Machine.screenOpen = Machine.hasDisplay;
+ScreenOpening HostOpenScreen(const char*) {
+  Machine.screenOpen = Machine.screenOpening == ScreenOpening::Opened;
+  return Machine.screenOpening;
 }
 
 void HostCloseScreen() {

@@ -37,7 +37,8 @@ struct ScriptedMachine {
   // Since midnight of the 5th of March 2001; the date does not advance.
   Microseconds now = 0;
 
-  bool hasDisplay = true;
+  // What opening the screen comes to.
+  ScreenOpening screenOpening = ScreenOpening::Opened;
   bool askedToEnd = false;
   std::size_t freeMemory = 1 << 30;
 
