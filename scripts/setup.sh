@@ -70,11 +70,12 @@ build() {
 }
 
 # Ends the command if the folder holds files that are not the user's, as a build run as root
-# leaves, for CMake would fail on each of them.
+# leaves, for CMake would fail on each of them. The list that an install by root leaves does not
+# count: no build writes it.
 require_own_folder() {
   [ -d "$1" ] && [ "$(id -u)" != 0 ] || return 0
   local owner me
-  owner=$(find "$1" ! -uid "$(id -u)" -printf '%u\n' -quit 2>/dev/null)
+  owner=$(find "$1" ! -uid "$(id -u)" ! -name install_manifest.txt -printf '%u\n' -quit 2>/dev/null)
   [ -n "$owner" ] || return 0
   me=$(id -un)
   {

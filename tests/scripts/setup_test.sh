@@ -10,7 +10,7 @@ failures=0 passes=0
 # The stand-ins record each call in $work/calls. Only these and the tools that the set-up uses are
 # on the PATH, so that a sudo of the machine's own is never found.
 mkdir "$work/bin"
-for tool in cat env find grep mkdir mktemp paste rm sed seq tail tr; do
+for tool in cat env find grep mkdir mktemp mv paste rm sed seq tail tr; do
   ln -s "$(command -v "$tool")" "$work/bin/$tool"
 done
 stand_in() {
@@ -92,6 +92,13 @@ expect 'says "stayed root" && ! grep -q sudo <<<"$calls"'
 # Every file here is the real user's, so to a user of another id they are someone else's.
 FAKE_UID=4242 outcome "a build folder of another user's" 'mkdir -p build/x; build build all'
 expect '[ $code = 1 ] && says "build/ holds files of " && says "sudo chown -R student: build"'
+if [ "$(id -u)" = 0 ]; then
+  mkdir -p "$work/build" && touch "$work/build/install_manifest.txt"
+  chown -R 4242 "$work/build" && chown 0 "$work/build/install_manifest.txt"
+  FAKE_UID=4242 outcome "a build folder of the user's, installed from by root" \
+    'mv ../build .; require_own_folder build; echo went on'
+  expect 'says "went on"'
+fi
 FAKE_UID=0 outcome "a build folder of another user's, to root" 'mkdir -p build; require_own_folder build; echo went on'
 expect 'says "went on"'
 
