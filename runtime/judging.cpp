@@ -62,21 +62,23 @@ std::optional<Real6> ValueOfAnswer(Text255 answer) {
   return ValueOfLine(answer);
 }
 
-bool MatchesAlternative(const Text255& alternative, const Text255& answer) {
+// How an alternative that is a number is matched.
+enum class Numbers { ByValue, BySpelling };
+
+bool MatchesAlternative(const Text255& alternative, const Text255& answer, Numbers numbers) {
   // A slip in a number makes another number, which must not be judged right.
-  if (const std::optional<Real6> number = ParseNumber(Trimmed(alternative).View())) {
-    return ValueOfAnswer(answer) == number;
-  }
+  const std::optional<Real6> number = ParseNumber(Trimmed(alternative).View());
+  if (number && numbers == Numbers::ByValue) return ValueOfAnswer(answer) == number;
   const Text255 wanted = Normalised(alternative, RemovePunctuation);
   const Text255 typed = Normalised(answer, RemovePunctuation);
   return typed == wanted || (JudgeFuzzy && typed.Length() < 2 * wanted.Length() &&
                              IsCloseMatch(Squeezed(wanted), Squeezed(typed)));
 }
 
-bool MatchesText(std::string_view pattern, const Text255& answer) {
+bool MatchesText(std::string_view pattern, const Text255& answer, Numbers numbers) {
   do {
     const std::string_view alternative = pattern.substr(0, pattern.find('|'));
-    if (MatchesAlternative(alternative, answer)) return true;
+    if (MatchesAlternative(alternative, answer, numbers)) return true;
     pattern.remove_prefix(std::min(pattern.size(), alternative.size() + 1));
   } while (!pattern.empty());
   return false;
@@ -127,5 +129,10 @@ void AddWrongReal(Real6 value, const Text255& feedback) {
 
 bool MatchAnswer(const Text255& pattern, const Text255& answer, PatternKind kind) {
   if (kind == PatternInteger || kind == PatternReal) return MatchesNumber(pattern, kind);
-  return MatchesText(pattern.View(), answer);
+  return MatchesText(pattern.View(), answer, Numbers::ByValue);
+}
+
+bool MatchAnswerBySpelling(const Text255& pattern, const Text255& answer, PatternKind kind) {
+  if (kind == PatternInteger || kind == PatternReal) return MatchesNumber(pattern, kind);
+  return MatchesText(pattern.View(), answer, Numbers::BySpelling);
 }

@@ -67,3 +67,8 @@ void AddWrongReal(Real6 value, const Text255& feedback);
 // Whether the answer matches. The two number kinds look at the last line read, not at `answer`.
 // An alternative that is a number is matched by that value however it is written, and by no other.
 bool MatchAnswer(const Text255& pattern, const Text255& answer, PatternKind kind);
+
+// Whether the answer matches, with the alternatives that are numbers spelled like words, so that a
+// slip in a number, such as a lost point, matches it. Only fit for choosing the feedback of an
+// answer that is wrong anyway. The two number kinds go by value here too.
+bool MatchAnswerBySpelling(const Text255& pattern, const Text255& answer, PatternKind kind);

@@ -47,11 +47,23 @@ void ReadOverLastAnswer(ScreenPoint place) {
   ReadAnswer();
 }
 
-const AnswerPattern* FirstMatch(const PatternList& list) {
+const AnswerPattern* FirstMatch(const PatternList& list,
+                                bool (*matches)(const Text255&, const Text255&, PatternKind)) {
   for (const AnswerPattern& entry : list) {
-    if (MatchAnswer(entry.pattern, AnswerText, entry.kind)) return &entry;
+    if (matches(entry.pattern, AnswerText, entry.kind)) return &entry;
   }
   return nullptr;
+}
+
+// A wrong pattern only chooses what a wrong answer is told, so its numbers also take the slips
+// that their spelling allows, such as a lost point. A pattern that the answer matches as a right
+// one would comes first, for its feedback was written for that very answer. A slip whose spelling
+// is near a right answer too tells nothing of the mistake made, and gets no wrong pattern's
+// feedback by its spelling.
+const AnswerPattern* WrongMatch() {
+  if (const AnswerPattern* exact = FirstMatch(WrongList, MatchAnswer)) return exact;
+  if (FirstMatch(RightList, MatchAnswerBySpelling) != nullptr) return nullptr;
+  return FirstMatch(WrongList, MatchAnswerBySpelling);
 }
 
 void RespondToUnmatched(ScreenBox& box) {
@@ -65,8 +77,8 @@ void RespondToUnmatched(ScreenBox& box) {
 
 // Returns whether the answer is right.
 bool RespondToAnswer(ScreenBox& box) {
-  const AnswerPattern* right = FirstMatch(RightList);
-  if (const AnswerPattern* match = right != nullptr ? right : FirstMatch(WrongList)) {
+  const AnswerPattern* right = FirstMatch(RightList, MatchAnswer);
+  if (const AnswerPattern* match = right != nullptr ? right : WrongMatch()) {
     ShowFeedback(match->feedback, box);
     ++Tries;
     WaitForEnter();

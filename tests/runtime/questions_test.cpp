@@ -51,6 +51,50 @@ TEST_F(Questions, AnEmptyLineOnlyBeepsAndUnrecognisedAnswersCanBeFree) {
   EXPECT_THAT(Score(), ElementsAre(1, 1, 1));
 }
 
+// What a question of one try, whose patterns have been added, shows after the answer.
+std::string ScreenAfter(const char* answer) {
+  std::vector<std::string> seen;
+  Script({answer + Enter, Enter}, &seen);
+  ClearWindow();
+  PlacePen(0, 20);
+  SetMaxTries(1);
+  SetUnrecognizedFeedback("What?");
+  AskQuestion("q");
+  return seen.back();
+}
+
+TEST_F(Questions, AWrongNumberAlsoTakesTheSlipsOfItsSpellingButARightOneDoesNot) {
+  SetJudging(ExactSpelling);
+  for (const auto& [answer, feedback] : {std::pair{"6", "Use the table."},
+                                         {"0,6", "Use the table."},
+                                         {"424", "That is the other."},
+                                         {".4240", "That is the other."},
+                                         {"693", "What?"},
+                                         {"6.93", "What?"},
+                                         {"0.6930", "Right."}}) {
+    AddRightAnswer("0.693|.693", "Right.");
+    AddWrongAnswer("0.6|.6", "Use the table.");
+    AddWrongAnswer("0.424|.424", "That is the other.");
+    const int right = QuestionsRight;
+    EXPECT_EQ(ScreenAfter(answer), answer + ("\n" + std::string(feedback)));
+    EXPECT_EQ(QuestionsRight - right, feedback == std::string_view("Right.")) << answer;
+  }
+}
+
+TEST_F(Questions, AWrongNumberIsTakenByItsSpellingOnlyWhenNoOtherPatternFitsBetter) {
+  // By value before spelling, and a slip that is near the right answer too tells nothing.
+  for (const auto& [answer, feedback] : {std::pair{"255", "Not 255."},
+                                         {"2 54", "Not 254."},
+                                         {"2544", "Not 254."},
+                                         {"264", "What?"},
+                                         {"2633", "What?"}}) {
+    AddRightAnswer("263", "Right.");
+    AddWrongAnswer("254", "Not 254.");
+    AddWrongAnswer("255", "Not 255.");
+    EXPECT_EQ(ScreenAfter(answer), answer + ("\n" + std::string(feedback)));
+  }
+}
+
 TEST_F(Questions, TheFeedbacksPlaceIsForOneQuestionAndItsCentringForAll) {
   const auto feedbackInk = [] {
     Script({"a" + Enter + Enter});

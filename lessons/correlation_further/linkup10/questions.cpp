@@ -13,6 +13,13 @@ void AskFillIn(const Piece& symbol, const Question& question) {
   Ask(question);
 }
 
+// A value of the table, also as the table writes it, without its leading zero. That is the same
+// number, but its spelling lets a wrong answer's feedback reach a slip of it, such as 6 for .6.
+Text255 AsInTheTable(Real6 value, int width, int decimals) {
+  const Text255 text = RealToStr(value, width, decimals);
+  return text[0] == '0' ? text + "|" + text.WithoutFirst(1) : text;
+}
+
 }  // namespace
 
 void DrawRule(int y) {
@@ -31,16 +38,16 @@ void AskSampleSize(int n, const SampleSizeWording& wording) {
 
 void AskTableValue(const FisherRow& row, const FisherRow& other, const TableValueWording& wording) {
   ShowZTableExtract(TableCorner.x, TableCorner.y, row.r);
-  AskFillIn(
-      wording.symbol,
-      {.id = wording.id,
-       .tries = 2,
-       .right = {RealToStr(row.z, 5, 3), wording.praise},
-       .wrong = {{RealToStr(row.r, 3, 1), "No, you must use the table to make the transformation."},
-                 {RealToStr(other.z, 5, 3), wording.confused}},
-       .unrecognized = "No. We want the table value corresponding to " + Text255(wording.nameOfR) +
-                       " = " + RealToStr(row.r, 3, 1) + ".",
-       .afterLastTry = "The answer is " + RealToStr(row.z, 5, 3) + "."});
+  AskFillIn(wording.symbol,
+            {.id = wording.id,
+             .tries = 2,
+             .right = {RealToStr(row.z, 5, 3), wording.praise},
+             .wrong = {{AsInTheTable(row.r, 3, 1),
+                        "No, you must use the table to make the transformation."},
+                       {AsInTheTable(other.z, 5, 3), wording.confused}},
+             .unrecognized = "No. We want the table value corresponding to " +
+                             Text255(wording.nameOfR) + " = " + RealToStr(row.r, 3, 1) + ".",
+             .afterLastTry = "The answer is " + RealToStr(row.z, 5, 3) + "."});
 }
 
 void AskDecision(Real6 z, const Piece& difference, const Verdict& inside, const Verdict& outside) {

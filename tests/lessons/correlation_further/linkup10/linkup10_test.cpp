@@ -72,6 +72,35 @@ TEST(Linkup10, AnswersWorkedOutFromTheScreenAreRight) {
   }
 }
 
+TEST(Linkup10, ACorrelationTypedForItsTableValueIsToldToUseTheTable) {
+  const std::pair<const char*, const char*> sources[] = {{"of zr ?", "compute rxy ="},
+                                                         {"of za ?", "xy ="},
+                                                         {"of zr1 ?", "compute r1 ="},
+                                                         {"of zr2 ?", "compute r2 ="}};
+  int typed = 0;
+  int told = 0;
+  const auto student = [&] {
+    if (WhatIsAwaited() == Awaiting::EnterKey) {
+      told += ScreenShows("No, you must use the table to make the");
+      return Enter;
+    }
+    if (WhatIsAwaited() == Awaiting::Reply) return "no" + Enter;
+    for (const auto& [question, lead] : sources) {
+      if (!ScreenShows(question) || Tries > 0) continue;
+      // The correlation as the student reads it off, such as 6 for .6; but .0 is right as 0.
+      const int tenths = Round(NumberAfter(lead) * 10);
+      if (tenths != 0) {
+        ++typed;
+        return std::to_string(tenths) + Enter;
+      }
+    }
+    return WorkedOutAnswer() + Enter;
+  };
+  for (int seed = 0; seed < 4; ++seed) EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty());
+  EXPECT_GT(typed, 8);
+  EXPECT_EQ(told, typed);
+}
+
 TEST(Linkup10, ZeroIsRightToAnyNumberOfPlacesThatTheTableHas) {
   const std::string spellings[] = {"0", "0.0", ".0", "0.00", ".00", "0.000"};
   std::size_t zeros = 0;
