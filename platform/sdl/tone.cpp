@@ -6,48 +6,45 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
-#include <span>
+#include <mutex>
 
 #include "platform/host.h"
 #include "platform/sdl/quiet.h"
+#include "platform/sdl/tone_wave.h"
 
 namespace {
 
-constexpr int SamplesPerSecond = 48000;
 constexpr int SamplesPerBuffer = 512;
-constexpr int Amplitude = 3000;
-
-// The wave fades in and out over about 3 ms, so that it neither starts nor stops with a click.
-constexpr int FadePerSample = 20;
 
 // An open device is fed even when it is silent, which would cost more than all the rest of a wait.
-constexpr Uint32 CloseAfterSilentMilliseconds = 1000;
+constexpr long CloseAfterSilentSamples = WaveSamplesPerSecond;
 
 constexpr Uint32 ShutDownPatienceMilliseconds = 300;
 
-std::atomic<int> wantedHertz = 0;
 std::atomic<bool> shuttingDown = false;
 SDL_Thread* keeper = nullptr;
 SDL_sem* newsForKeeper = nullptr;
 SDL_sem* keeperDone = nullptr;
 SDL_AudioDeviceID device = 0;
 
-// The wave runs on unbroken through a change of pitch.
-struct Wave {
-  double phase, phasePerSample;
-  int amplitude;
-} wave;
+std::mutex waveLock;
+ToneWave wave;
+
+bool ToneWaiting() {
+  const std::scoped_lock lock(waveLock);
+  return ToneAsked(wave);
+}
+
+bool LongSilent() {
+  const std::scoped_lock lock(waveLock);
+  return WaveSilentFor(wave, CloseAfterSilentSamples);
+}
 
 void FillBuffer(void*, Uint8* buffer, int bytes) {
-  const int hertz = wantedHertz;
-  if (hertz > 0) wave.phasePerSample = static_cast<double>(hertz) / SamplesPerSecond;
-  const int fade = hertz > 0 ? FadePerSample : -FadePerSample;
-  for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(buffer), bytes / sizeof(Sint16))) {
-    wave.amplitude = std::clamp(wave.amplitude + fade, 0, Amplitude);
-    wave.phase = std::fmod(wave.phase + wave.phasePerSample, 1.0);
-    sample = static_cast<Sint16>(wave.phase < 0.5 ? wave.amplitude : -wave.amplitude);
-  }
+  const std::scoped_lock lock(waveLock);
+  const bool wasSilent = WaveSilentFor(wave, CloseAfterSilentSamples);
+  FillWave(wave, HostNow(), std::span(reinterpret_cast<Sint16*>(buffer), bytes / sizeof(Sint16)));
+  if (!wasSilent && WaveSilentFor(wave, CloseAfterSilentSamples)) SDL_SemPost(newsForKeeper);
 }
 
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
@@ -66,7 +63,7 @@ bool OpenDevice() {
   SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec format{};
-  format.freq = SamplesPerSecond;
+  format.freq = WaveSamplesPerSecond;
   format.format = AUDIO_S16SYS;
   format.channels = 1;
   format.samples = SamplesPerBuffer;
@@ -82,17 +79,15 @@ void CloseDevice() {
   if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Counted in samples played, so that the last of a tone has left the device before it is closed.
 void PlayUntilLongSilence() {
   SDL_PauseAudioDevice(device, 0);
-  while (!shuttingDown) {
-    const bool news = SDL_SemWaitTimeout(newsForKeeper, CloseAfterSilentMilliseconds) == 0;
-    if (!news && wantedHertz == 0) return;
-  }
+  while (!shuttingDown && !LongSilent()) SDL_SemWait(newsForKeeper);
 }
 
 int KeepDevice(void*) {
   while (!shuttingDown) {
-    if (wantedHertz == 0) {
+    if (!ToneWaiting()) {
       SDL_SemWait(newsForKeeper);
       continue;
     }
@@ -108,7 +103,10 @@ int KeepDevice(void*) {
 }  // namespace
 
 void HostSetTone(int hertz) {
-  wantedHertz = std::max(hertz, 0);
+  {
+    const std::scoped_lock lock(waveLock);
+    AskTone(wave, HostNow(), std::max(hertz, 0));
+  }
   if (hertz > 0 && newsForKeeper == nullptr) {
     newsForKeeper = SDL_CreateSemaphore(0);
     keeperDone = SDL_CreateSemaphore(0);

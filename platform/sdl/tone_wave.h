@@ -1,0 +1,45 @@
+// The wave that the sound device plays. A sound server may start a fresh output long after it was
+// opened, and take its samples unevenly; the wave still sounds each tone whole and for as long as
+// it was asked, and keeps the time between the tones of a tune.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/host.h"
+
+inline constexpr int WaveSamplesPerSecond = 48000;
+
+struct ToneChange {
+  Microseconds time;
+  int hertz;
+};
+
+struct ToneWave {
+  // Changes not yet played, oldest first.
+  std::array<ToneChange, 1024> changes{};
+  std::size_t first = 0, count = 0;
+  int lastAsked = 0;
+
+  // The time of the next sample on the clock of the changes: behind the time it is played by as
+  // much as the device has been late.
+  double clock = 0;
+  int hertz = 0;
+  double phase = 0, phasePerSample = 0;
+  int amplitude = 0;
+  long silentSamples = WaveSamplesPerSecond;
+};
+
+// Asks for a tone of this pitch from the given time on; 0 is silence.
+void AskTone(ToneWave& wave, Microseconds time, int hertz);
+
+// The next samples of the wave, at the moment when the device asks for them.
+void FillWave(ToneWave& wave, Microseconds now, std::span<std::int16_t> samples);
+
+// Whether the wave has played nothing for this many samples, and has nothing to play.
+bool WaveSilentFor(const ToneWave& wave, long samples);
+
+// Whether there is a change to play.
+bool ToneAsked(const ToneWave& wave);

@@ -1,0 +1,160 @@
+#include "platform/sdl/tone_wave.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int BufferSamples = 512;
+constexpr double BufferMicroseconds = 1e6 * BufferSamples / WaveSamplesPerSecond;
+constexpr Microseconds Millisecond = 1000;
+
+struct Ask {
+  Microseconds time;
+  int hertz;
+};
+
+// The samples of a device that asks for a buffer at each of the times, while a lesson asks for
+// tones at theirs.
+std::vector<std::int16_t> Play(const std::vector<Ask>& asks,
+                               const std::vector<Microseconds>& fills) {
+  const auto wave = std::make_unique<ToneWave>();
+  std::vector<std::int16_t> samples;
+  auto ask = asks.begin();
+  for (const Microseconds fill : fills) {
+    for (; ask != asks.end() && ask->time <= fill; ++ask) AskTone(*wave, ask->time, ask->hertz);
+    samples.resize(samples.size() + BufferSamples);
+    FillWave(*wave, fill, std::span(samples).last(BufferSamples));
+  }
+  return samples;
+}
+
+// A buffer at a time, as the samples are played, from one moment to another.
+std::vector<Microseconds> InStep(Microseconds from, Microseconds until) {
+  std::vector<Microseconds> fills;
+  for (double fill = static_cast<double>(from); fill < static_cast<double>(until);
+       fill += BufferMicroseconds) {
+    fills.push_back(static_cast<Microseconds>(fill));
+  }
+  return fills;
+}
+
+std::vector<Microseconds> Joined(std::vector<Microseconds> first,
+                                 const std::vector<Microseconds>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+// A stretch of the wave with no silence in it: where it starts, how long it lasts, and how often
+// the wave changes its sign there.
+struct Sound {
+  double onsetMs, lengthMs;
+  int edges;
+};
+
+std::vector<Sound> SoundsIn(const std::vector<std::int16_t>& samples) {
+  constexpr double SamplesPerMs = WaveSamplesPerSecond / 1000.0;
+  std::vector<Sound> sounds;
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (std::abs(samples[i]) < 1000) continue;
+    if (sounds.empty() || i > last + 1) {
+      sounds.push_back({i / SamplesPerMs, 0, 0});
+    } else {
+      sounds.back().edges += (samples[i] > 0) != (samples[last] > 0);
+    }
+    last = i;
+    sounds.back().lengthMs = (i + 1) / SamplesPerMs - sounds.back().onsetMs;
+  }
+  return sounds;
+}
+
+TEST(ToneWave, ABeepIsWholeHoweverTheDeviceTakesItsSamples) {
+  const std::vector<Ask> beep = {{0, 1000}, {350 * Millisecond, 0}};
+  const struct {
+    const char* device;
+    std::vector<Microseconds> fills;
+  } cases[] = {
+      {"playing already", InStep(-1000 * Millisecond, 2000 * Millisecond)},
+      {"opened as the beep starts", InStep(30 * Millisecond, 2000 * Millisecond)},
+      {"opened after the beep", InStep(600 * Millisecond, 2000 * Millisecond)},
+      {"started by its server long after its first buffer",
+       Joined({30 * Millisecond}, InStep(1500 * Millisecond, 3000 * Millisecond))},
+      {"taking three buffers at a time",
+       [] {
+         std::vector<Microseconds> fills;
+         for (const Microseconds fill : InStep(0, 2000 * Millisecond)) {
+           fills.push_back(fill / 32'000 * 32'000);
+         }
+         return fills;
+       }()},
+  };
+  for (const auto& [device, fills] : cases) {
+    SCOPED_TRACE(device);
+    const std::vector<Sound> sounds = SoundsIn(Play(beep, fills));
+    ASSERT_EQ(sounds.size(), 1u);
+    // The fades add a little at either end.
+    EXPECT_GE(sounds[0].lengthMs, 350);
+    EXPECT_LE(sounds[0].lengthMs, 353);
+    EXPECT_NEAR(sounds[0].edges, 700, 2);
+  }
+}
+
+TEST(ToneWave, ATuneKeepsItsNotesAndRestsWhenTheDeviceIsLate) {
+  // Twenty notes of 20 ms that change between 1000 and 2000 Hz, a rest of 100 ms, one more note.
+  std::vector<Ask> tune;
+  for (int note = 0; note < 20; ++note)
+    tune.push_back({note * 20 * Millisecond, 1000 + note % 2 * 1000});
+  tune.push_back({400 * Millisecond, 0});
+  tune.push_back({500 * Millisecond, 1000});
+  tune.push_back({700 * Millisecond, 0});
+
+  const std::vector<std::int16_t> samples =
+      Play(tune, InStep(800 * Millisecond, 3000 * Millisecond));
+  const std::vector<Sound> sounds = SoundsIn(samples);
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_NEAR(sounds[0].lengthMs, 400, 3);
+  EXPECT_NEAR(sounds[1].onsetMs - sounds[0].onsetMs, 500, 1);
+  EXPECT_NEAR(sounds[1].lengthMs, 200, 3);
+  // The fade takes about a millisecond to reach the threshold.
+  const long onset = static_cast<long>(sounds[0].onsetMs * 48) - 50;
+  for (int note = 0; note < 20; ++note) {
+    SCOPED_TRACE(note);
+    const std::vector<Sound> noteSound =
+        SoundsIn({samples.begin() + onset + note * 960 + 24,
+                  samples.begin() + onset + (note + 1) * 960 - 24});
+    ASSERT_EQ(noteSound.size(), 1u);
+    EXPECT_NEAR(noteSound[0].edges, note % 2 == 0 ? 38 : 76, 2);
+  }
+}
+
+TEST(ToneWave, ABeepAfterALongSilenceCatchesUpWithALateDevice) {
+  const std::vector<Ask> beeps = {
+      {0, 1000}, {350 * Millisecond, 0}, {3000 * Millisecond, 1000}, {3350 * Millisecond, 0}};
+  const Microseconds opened = 500 * Millisecond;
+  const std::vector<Sound> sounds = SoundsIn(Play(beeps, InStep(opened, 5000 * Millisecond)));
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_NEAR(sounds[0].onsetMs, 0, 2);
+  const double secondPlayedMs = static_cast<double>(opened / Millisecond) + sounds[1].onsetMs;
+  EXPECT_GT(secondPlayedMs, 3000);
+  EXPECT_LT(secondPlayedMs, 3050);
+  EXPECT_NEAR(sounds[1].lengthMs, 351, 2);
+}
+
+TEST(ToneWave, IsSilentOnlyOnceTheLastToneHasBeenPlayed) {
+  const auto wave = std::make_unique<ToneWave>();
+  std::vector<std::int16_t> buffer(BufferSamples);
+  AskTone(*wave, 0, 1000);
+  AskTone(*wave, 10 * Millisecond, 0);
+  EXPECT_FALSE(WaveSilentFor(*wave, 0));
+  // The device starts late: the tone has still to be played.
+  FillWave(*wave, 500 * Millisecond, buffer);
+  EXPECT_FALSE(WaveSilentFor(*wave, 0));
+  FillWave(*wave, 511 * Millisecond, buffer);
+  EXPECT_TRUE(WaveSilentFor(*wave, 0));
+  EXPECT_FALSE(WaveSilentFor(*wave, BufferSamples));
+}
+
+}  // namespace
