@@ -9,6 +9,7 @@
 #include <ctime>
 #include <thread>
 
+#include "bench/sound.h"
 #include "tests/desktop/desktop.h"
 #include "tests/desktop/program.h"
 
@@ -245,6 +246,7 @@ int main() {
   }
   std::printf("\n");
   MeasureCars(CAR_LESSON);
+  allWithinLimits = MeasureSound(QUIZ_LESSON, TUNE_LESSON, BARE_TONE) && allWithinLimits;
   CloseDesktop();
   return allWithinLimits ? 0 : 1;
 }

@@ -2,8 +2,8 @@
 
 lesson_packages="g++ cmake make libsdl2-dev libx11-dev"
 test_packages="$lesson_packages libgtest-dev libgmock-dev libpng-dev libxtst-dev xvfb x11-xkb-utils"
-# The benchmark measures the lessons under a window manager too.
-bench_packages="$test_packages openbox"
+# The benchmark measures the lessons under a window manager too, and listens to their tones.
+bench_packages="$test_packages openbox pulseaudio pulseaudio-utils"
 
 # Installs those of the named Debian packages that are missing, as root or through sudo. A user who
 # can do neither is told what to install, and the command ends.
