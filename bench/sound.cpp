@@ -26,12 +26,17 @@ using Clock = std::chrono::steady_clock;
 constexpr int Runs = 5;
 constexpr double SamplesPerMs = 48;
 
-// As on a desktop, the server suspends a sink that nothing has used for a few seconds.
-constexpr const char* ServerScript =
-    "load-module module-native-protocol-unix auth-anonymous=1\n"
-    "load-module module-null-sink sink_name=speakers rate=48000\n"
-    "set-default-sink speakers\n"
-    "load-module module-suspend-on-idle\n";
+// Two sinks: one whose monitor is recorded, which keeps it from being suspended, and one that
+// writes to a pipe, in time, and is suspended after a second unused, as a desktop's speakers are.
+std::string ServerScript(const fs::path& pipe) {
+  return "load-module module-native-protocol-unix auth-anonymous=1\n"
+         "load-module module-null-sink sink_name=speakers rate=48000\n"
+         "load-module module-pipe-sink sink_name=suspending file=" +
+         pipe.string() +
+         " format=s16le rate=48000 channels=1 use_system_clock_for_timing=yes\n"
+         "set-default-sink speakers\n"
+         "load-module module-suspend-on-idle timeout=1\n";
+}
 
 bool withinLimits = true;
 
@@ -54,19 +59,24 @@ struct Stretch {
 
 struct SoundServer {
   fs::path folder;
-  std::optional<Program> server, recorder;
+  std::optional<Program> server, recorder, pipeReader;
   std::vector<std::string> clientSettings;
 };
 
 SoundServer sound;
 const char* bareTonePath = nullptr;
 
-fs::path RecordingPath() {
-  return sound.folder / "recording";
+// What the monitor recorded, and what came through the pipe while that sink was not suspended.
+fs::path MonitorRecording() {
+  return sound.folder / "monitor";
 }
 
-std::vector<std::int16_t> Recording() {
-  std::ifstream file(RecordingPath(), std::ios::binary);
+fs::path PipeRecording() {
+  return sound.folder / "piped";
+}
+
+std::vector<std::int16_t> Recording(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
   std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
   std::vector<std::int16_t> samples(bytes.size() / 2);
   std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
@@ -93,13 +103,14 @@ std::vector<Stretch> StretchesOf(const std::vector<std::int16_t>& samples, std::
 }
 
 // What was heard while the action ran, once the recording has reached well past its last sound.
-std::vector<Stretch> HeardDuring(const std::function<void()>& action, std::size_t stretches) {
-  const std::size_t from = Recording().size();
+std::vector<Stretch> HeardDuring(const std::function<void()>& action, std::size_t stretches,
+                                 const fs::path& recording = MonitorRecording()) {
+  const std::size_t from = Recording(recording).size();
   action();
   std::vector<Stretch> heard;
   const bool complete = Eventually(
       [&] {
-        const std::vector<std::int16_t> samples = Recording();
+        const std::vector<std::int16_t> samples = Recording(recording);
         heard = StretchesOf(samples, from);
         return heard.size() >= stretches &&
                samples.size() / SamplesPerMs > heard.back().endMs + 300;
@@ -112,7 +123,7 @@ std::vector<Stretch> HeardDuring(const std::function<void()>& action, std::size_
 bool StartServer() {
   sound.folder = fs::temp_directory_path() / ("sound-" + std::to_string(getpid()));
   fs::create_directories(sound.folder);
-  std::ofstream(sound.folder / "server.pa") << ServerScript;
+  std::ofstream(sound.folder / "server.pa") << ServerScript(sound.folder / "pipe");
   const std::string folder = sound.folder.string();
   sound.server.emplace(
       std::vector<std::string>{"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "-F",
@@ -124,12 +135,16 @@ bool StartServer() {
   if (!Eventually([] { return fs::exists(sound.folder / "native"); }, 10ms, 10s)) return false;
   sound.recorder.emplace(
       std::vector<std::string>{"parec", "--device=speakers.monitor", "--raw", "--format=s16le",
-                               "--rate=48000", "--channels=1", RecordingPath().string()},
+                               "--rate=48000", "--channels=1", MonitorRecording().string()},
       sound.clientSettings);
-  return Eventually([] { return Recording().size() > 48000; }, 10ms, 10s);
+  sound.pipeReader.emplace(std::vector<std::string>{"sh", "-c", "exec cat \"$0\" >\"$1\"",
+                                                    (sound.folder / "pipe").string(),
+                                                    PipeRecording().string()});
+  return Eventually([] { return Recording(MonitorRecording()).size() > 48000; }, 10ms, 10s);
 }
 
 void StopServer() {
+  sound.pipeReader.reset();
   sound.recorder.reset();
   sound.server.reset();
   fs::remove_all(sound.folder);
@@ -161,8 +176,9 @@ constexpr auto BeepIsOver = 450ms;
 constexpr auto OutputClosed = 2500ms;
 
 struct Beeps {
-  std::vector<double> idle, running, othersRunning, bare, bareOthersRunning;
-  std::vector<double> serverWaits, serverWaitsOthersRunning;
+  std::vector<double> idle, running, othersRunning, suspended;
+  std::vector<double> bare, bareOthersRunning, bareSuspended;
+  std::vector<double> serverWaits, serverWaitsOthersRunning, serverWaitsSuspended;
   double waitingShare = 0;
 };
 
@@ -171,17 +187,23 @@ void PressForBeep(const Program& lesson) {
   AwaitSleep(lesson, BeepIsOver);
 }
 
-double LengthOfOne(const std::function<void()>& action) {
-  const std::vector<Stretch> heard = HeardDuring(action, 1);
+double LengthOfOne(const std::function<void()>& action,
+                   const fs::path& recording = MonitorRecording()) {
+  const std::vector<Stretch> heard = HeardDuring(action, 1, recording);
   if (heard.size() != 1) std::printf("  heard %zu tones for one\n", heard.size());
   return heard.empty() ? 0 : heard.front().LengthMs();
 }
 
-double BareBeep(std::vector<double>& waits) {
-  return LengthOfOne([&] {
-    Program bare({bareTonePath}, sound.clientSettings);
-    if (ExitCodeOf(bare) == 0) waits.push_back(std::atof(OutputOf(bare).c_str()));
-  });
+double BareBeep(std::vector<double>& waits, const std::vector<std::string>& sink = {},
+                const fs::path& recording = MonitorRecording()) {
+  std::vector<std::string> settings = sound.clientSettings;
+  settings.insert(settings.end(), sink.begin(), sink.end());
+  return LengthOfOne(
+      [&] {
+        Program bare({bareTonePath}, settings);
+        if (ExitCodeOf(bare) == 0) waits.push_back(std::atof(OutputOf(bare).c_str()));
+      },
+      recording);
 }
 
 void MeasureBeeps(const char* quizLesson, Beeps& beeps, bool first) {
@@ -209,7 +231,29 @@ void MeasureBeeps(const char* quizLesson, Beeps& beeps, bool first) {
   const Program player = SilentPlayer();
   std::this_thread::sleep_for(500ms);
   beeps.othersRunning.push_back(LengthOfOne([&] { PressForBeep(lesson); }));
+  // Alone beside the other program, with the lesson's output closed.
+  std::this_thread::sleep_for(OutputClosed);
   beeps.bareOthersRunning.push_back(BareBeep(beeps.serverWaitsOthersRunning));
+}
+
+// The lesson's output closes a second after a beep, and the sink is suspended a second later.
+constexpr auto SinkSuspended = 3500ms;
+
+// Through the sink that each fresh output must wake from its suspension.
+void MeasureSuspendedBeeps(const char* quizLesson, Beeps& beeps) {
+  const std::vector<std::string> sink = {"PULSE_SINK=suspending"};
+  std::vector<std::string> settings = ClientSettings();
+  settings.insert(settings.end(), sink.begin(), sink.end());
+  const Program lesson({quizLesson}, settings);
+  Eventually(EnterBoxShows);
+  AwaitSleep(lesson, 150ms);
+  Press("Return");
+  for (int beep = 0; beep < 2; ++beep) {
+    AwaitSleep(lesson, SinkSuspended);
+    beeps.suspended.push_back(LengthOfOne([&] { PressForBeep(lesson); }, PipeRecording()));
+  }
+  std::this_thread::sleep_for(SinkSuspended);
+  beeps.bareSuspended.push_back(BareBeep(beeps.serverWaitsSuspended, sink, PipeRecording()));
 }
 
 void ReportLengths(const char* label, const std::vector<double>& lengths, bool mustBeWhole) {
@@ -331,18 +375,22 @@ bool MeasureSound(const char* quizLesson, const char* tuneLesson, const char* ba
   for (int run = 0; run < Runs; ++run) {
     beeps.bare.push_back(BareBeep(beeps.serverWaits));
     MeasureBeeps(quizLesson, beeps, run == 0);
+    MeasureSuspendedBeeps(quizLesson, beeps);
     tunes.push_back(MeasureTune(tuneLesson));
   }
-  std::printf("tones heard, medians of %d\n", Runs);
+  std::printf("\ntones heard, medians of %d\n", Runs);
   ReportLengths("beep, idle output", beeps.idle, true);
   ReportLengths("beep, output running", beeps.running, true);
   ReportLengths("beep, others playing", beeps.othersRunning, true);
+  ReportLengths("beep, output suspended", beeps.suspended, true);
   ReportLengths("bare SDL, idle output", beeps.bare, false);
   ReportLengths("bare SDL, others playing", beeps.bareOthersRunning, false);
+  ReportLengths("bare SDL, output suspended", beeps.bareSuspended, false);
   ReportWaits("server's wait, idle output", beeps.serverWaits);
   ReportWaits("server's wait, others playing", beeps.serverWaitsOthersRunning);
+  ReportWaits("server's wait, suspended", beeps.serverWaitsSuspended);
   ReportTunes(tunes);
-  std::printf("%-28s %.3f%% of a core (at most 0.1%%)  %s\n", "waiting after a beep",
+  std::printf("%-28s %.3f%% of a core (at most 0.1%%)  %s\n", "waiting, its output closed",
               beeps.waitingShare, Verdict(beeps.waitingShare <= 0.1));
   MeasureWithoutSound(quizLesson);
   StopServer();
