@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <optional>
 #include <thread>
 
 #include "bench/sound.h"
+#include "bench/verdicts.h"
 #include "tests/desktop/desktop.h"
 #include "tests/desktop/program.h"
 
@@ -22,8 +23,6 @@ constexpr PixelRect WholeDisplay = {0, 0, 1920, 1080};
 constexpr int Runs = 15;
 constexpr auto CloseWatch = 100us;
 
-bool allWithinLimits = true;
-
 // The lesson's first screen on the first desktop, to compare with the others.
 std::vector<std::uint32_t> firstScreen;
 
@@ -34,29 +33,22 @@ void Require(bool happened, const char* what) {
   std::exit(2);
 }
 
-const char* Verdict(bool withinLimit) {
-  allWithinLimits = allWithinLimits && withinLimit;
-  return withinLimit ? "ok" : "MISSED";
-}
-
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double CpuMilliseconds(const Program& program) {
-  clockid_t clock{};
-  std::timespec used{};
-  Require(clock_getcpuclockid(program.pid, &clock) == 0 && clock_gettime(clock, &used) == 0,
-          "the program's CPU time");
-  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+double CpuMillisecondsOf(const Program& program) {
+  const std::optional<double> used = CpuMilliseconds(program);
+  Require(used.has_value(), "the program's CPU time");
+  return *used;
 }
 
 // The per cent of a core that the program uses while an action runs.
 double CpuShareDuring(const Program& program, const std::function<void()>& action) {
   const auto start = Clock::now();
-  const double usedBefore = CpuMilliseconds(program);
+  const double usedBefore = CpuMillisecondsOf(program);
   action();
-  return 100 * (CpuMilliseconds(program) - usedBefore) / MillisecondsSince(start);
+  return 100 * (CpuMillisecondsOf(program) - usedBefore) / MillisecondsSince(start);
 }
 
 void ReportWaiting(const char* label, const Program& program) {
@@ -246,7 +238,7 @@ int main() {
   }
   std::printf("\n");
   MeasureCars(CAR_LESSON);
-  allWithinLimits = MeasureSound(QUIZ_LESSON, TUNE_LESSON, BARE_TONE) && allWithinLimits;
+  MeasureSound(QUIZ_LESSON, TUNE_LESSON, BARE_TONE);
   CloseDesktop();
-  return allWithinLimits ? 0 : 1;
+  return AllWithinLimits() ? 0 : 1;
 }

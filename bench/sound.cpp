@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <thread>
 
+#include "bench/verdicts.h"
 #include "tests/desktop/desktop.h"
 #include "tests/desktop/program.h"
 
@@ -36,13 +36,6 @@ std::string ServerScript(const fs::path& pipe) {
          " format=s16le rate=48000 channels=1 use_system_clock_for_timing=yes\n"
          "set-default-sink speakers\n"
          "load-module module-suspend-on-idle timeout=1\n";
-}
-
-bool withinLimits = true;
-
-const char* Verdict(bool withinLimit) {
-  withinLimits = withinLimits && withinLimit;
-  return withinLimit ? "ok" : "MISSED";
 }
 
 double Median(std::vector<double> figures) {
@@ -162,13 +155,6 @@ Program SilentPlayer() {
                  sound.clientSettings);
 }
 
-double CpuMilliseconds(const Program& program) {
-  clockid_t clock{};
-  std::timespec used{};
-  if (clock_getcpuclockid(program.pid, &clock) != 0 || clock_gettime(clock, &used) != 0) return 0;
-  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
-}
-
 // Longer than the beep, so that a key is never thrown away during one.
 constexpr auto BeepIsOver = 450ms;
 
@@ -223,9 +209,9 @@ void MeasureBeeps(const char* quizLesson, Beeps& beeps, bool first) {
   if (twice.size() == 2) beeps.running.push_back(twice[1].LengthMs());
   std::this_thread::sleep_for(OutputClosed);
   if (first) {
-    const double usedBefore = CpuMilliseconds(lesson);
+    const double usedBefore = CpuMilliseconds(lesson).value_or(0);
     std::this_thread::sleep_for(5s);
-    beeps.waitingShare = (CpuMilliseconds(lesson) - usedBefore) / 50;
+    beeps.waitingShare = (CpuMilliseconds(lesson).value_or(0) - usedBefore) / 50;
   }
 
   const Program player = SilentPlayer();
@@ -363,11 +349,11 @@ void MeasureWithoutSound(const char* quizLesson) {
 
 }  // namespace
 
-bool MeasureSound(const char* quizLesson, const char* tuneLesson, const char* bareTone) {
+void MeasureSound(const char* quizLesson, const char* tuneLesson, const char* bareTone) {
   if (!StartServer()) {
     std::printf("%-28s no private sound server could be started  %s\n", "sound", Verdict(false));
     StopServer();
-    return false;
+    return;
   }
   bareTonePath = bareTone;
   Beeps beeps;
@@ -394,5 +380,4 @@ bool MeasureSound(const char* quizLesson, const char* tuneLesson, const char* ba
               beeps.waitingShare, Verdict(beeps.waitingShare <= 0.1));
   MeasureWithoutSound(quizLesson);
   StopServer();
-  return withinLimits;
 }

@@ -3,5 +3,5 @@
 
 // Records the beep of an empty answer in a lesson and in a bare SDL program, through an idle, a
 // running and a suspended output, and the opening tunes of a lesson with tunes beside its pictures;
-// prints the figures and returns whether all are within their limits.
-bool MeasureSound(const char* quizLesson, const char* tuneLesson, const char* bareTone);
+// prints the figures, each with its verdict.
+void MeasureSound(const char* quizLesson, const char* tuneLesson, const char* bareTone);
