@@ -4,23 +4,35 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-bool AskForFullScreenFromTheStart(SDL_Window* window) {
+#include <optional>
+
+namespace {
+
+// The window's own X11 window and display; nothing when it is not an X11 window.
+std::optional<SDL_SysWMinfo> X11Of(SDL_Window* window) {
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);
-  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return false;
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
+  return system;
+}
+
+}  // namespace
+
+bool AskForFullScreenFromTheStart(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> system = X11Of(window);
+  if (!system) return false;
 
   // A window manager reads the state of a window as the window is first shown.
-  Display* display = system.info.x11.display;
+  Display* display = system->info.x11.display;
   Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-  XChangeProperty(display, system.info.x11.window, XInternAtom(display, "_NET_WM_STATE", False),
+  XChangeProperty(display, system->info.x11.window, XInternAtom(display, "_NET_WM_STATE", False),
                   XA_ATOM, 32, PropModeAppend, reinterpret_cast<unsigned char*>(&fullScreen), 1);
   return true;
 }
 
 int ColourBitsOfDisplay(SDL_Window* window) {
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return 0;
-  Display* display = system.info.x11.display;
+  const std::optional<SDL_SysWMinfo> system = X11Of(window);
+  if (!system) return 0;
+  Display* display = system->info.x11.display;
   return DefaultDepth(display, DefaultScreen(display));
 }
