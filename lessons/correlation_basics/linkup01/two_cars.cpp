@@ -30,7 +30,7 @@ void ShowSameSpeed() {
   DriveAfterPause(175, 285, [](int step) { PutCars(2 * step, 2 * step); });
   NewLine(1);
   WriteLine("Since both cars are moving together,");
-  WriteLine("their movements are related.");
+  WriteText("their movements are related.");
   NewLine(1);
   WriteLine("We say that their movements are");
   WriteText(In(Yellow, "correlated"), ".");
@@ -41,7 +41,7 @@ void ShowTwiceTheSpeed() {
   StartExample(0, 0);
   WriteLine("Now both cars are moving in the");
   WriteLine("same ", Underlined("direction"), " but the ", In(Cyan, "blue "), "car");
-  WriteLine("is moving at twice the ", Underlined("speed"), ".");
+  WriteText("is moving at twice the ", Underlined("speed"), ".");
   DriveAfterPause(200, 285, [](int step) { PutCars(step, 2 * step); });
   NewLine(1);
   WriteLine("Once again, the movements of the");
@@ -54,7 +54,7 @@ void ShowOppositeDirections() {
   constexpr int BlueStart = 560;
   StartExample(0, BlueStart);
   WriteLine("Both cars are moving at the same");
-  WriteLine(Underlined("speed"), " but in ", Underlined("opposite directions"), ".");
+  WriteText(Underlined("speed"), " but in ", Underlined("opposite directions"), ".");
   DriveAfterPause(200, 280, [](int step) { PutCars(2 * step, BlueStart - 2 * step); });
   NewLine(1);
   WriteLine("As one car moves in one direction,");
@@ -78,7 +78,7 @@ void ShowRandomCarMovements() {
   const CarWalks walks = RandomCarWalks();
   StartExample(walks.red.front(), walks.blue.front());
   WriteLine("Now the movements of the 2 cars");
-  WriteLine("don't seem to be related at all!");
+  WriteText("don't seem to be related at all!");
   DriveAfterPause(200, WalkSteps, [&](int step) { PutCars(walks.red[step], walks.blue[step]); });
   NewLine(1);
   WriteLine("In this case we say that their");

@@ -163,6 +163,10 @@ TEST(Linkup01, WhereATextGoesOnAtTheNextLineNoEmptyLineComesBetween) {
   } lines[] = {
       {"association between 2 variables.", "2. The"},
       {"at the same", "Since both cars"},
+      {"their movements are related.", "We say that"},
+      {"at twice the", "Once again"},
+      {"opposite directions.", "As one car"},
+      {"related at all!", "In this case"},
       {"relationship between two variables.", "Name one of them."},
   };
   std::map<std::string, int> distances;
