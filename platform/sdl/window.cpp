@@ -1,5 +1,6 @@
 #include "platform/sdl/window.h"
 
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,12 @@ PagePixels shownPixels;
 Palette shownPalette;
 
 bool StartVideo() {
+  // X11, or XWayland on a Wayland desktop, unless the user names another driver. Without X11 SDL
+  // would try its own Wayland driver, which can crash the program while opening the display.
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen == nullptr || *chosen == '\0') {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -4,7 +4,10 @@
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -163,6 +166,71 @@ TEST(NoDisplay, GivesOneLineAndExitCode1) {
     SCOPED_TRACE(setting);
     Program lesson({LessonFolder + "linkup06"}, {setting});
     ExpectOneLineSayingWhyAndExitCode1(lesson, "needs a display");
+  }
+}
+
+// A Wayland display of the test's own, which counts those that connect to it and sends them away.
+class WaylandListener {
+ public:
+  WaylandListener() : folder(testing::TempDir() + "wayland-" + std::to_string(getpid())) {
+    std::filesystem::create_directory(folder);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = folder + "/wayland-0";
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(socket_, 4) != 0) {
+      ADD_FAILURE() << "no socket at " << path;
+    }
+  }
+  ~WaylandListener() {
+    close(socket_);
+    std::filesystem::remove_all(folder);
+  }
+
+  std::vector<std::string> Settings() const {
+    return {"XDG_RUNTIME_DIR=" + folder, "WAYLAND_DISPLAY=wayland-0"};
+  }
+
+  // Closes any connection that is waiting, so that its program hears no more.
+  void SendAway() {
+    for (int connection; (connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      close(connection);
+      ++connections;
+    }
+  }
+
+  int connections = 0;
+
+ private:
+  std::string folder;
+  int socket_ = -1;
+};
+
+TEST(NoX11Display, WaylandIsLeftToAUserWhoChoosesIt) {
+  const struct {
+    const char* driver;
+    bool reachesWayland;
+  } cases[] = {{nullptr, false}, {"SDL_VIDEODRIVER=", false}, {"SDL_VIDEODRIVER=wayland", true}};
+  for (const auto& [driver, reachesWayland] : cases) {
+    SCOPED_TRACE(driver == nullptr ? "no driver named" : driver);
+    WaylandListener wayland;
+    std::vector<std::string> settings = wayland.Settings();
+    if (driver != nullptr) settings.push_back(driver);
+    Program lesson({LessonFolder + "linkup06"}, settings, [] {
+      // A driver that the user chose may crash on a display that goes away.
+      const rlimit none = {0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+    });
+    siginfo_t end{};
+    EXPECT_TRUE(Eventually([&] {
+      wayland.SendAway();
+      return waitid(P_PID, lesson.pid, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid != 0;
+    }));
+    wayland.SendAway();
+    EXPECT_EQ(wayland.connections > 0, reachesWayland);
+    if (!reachesWayland) ExpectOneLineSayingWhyAndExitCode1(lesson, "needs a display");
   }
 }
 
