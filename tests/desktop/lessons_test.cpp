@@ -53,8 +53,9 @@ void ExpectOneLineSayingWhyAndExitCode1(Program& lesson, std::string_view why) {
 }
 
 // Every new thread fails as it does when the user may have no more processes: clone3 seems to be
-// missing, so that the C library falls back on clone, and clone refuses to make a thread.
-void DenyThreads() {
+// missing, so that the C library falls back on clone, and clone refuses to make a thread. False
+// when the system lets no filter be installed.
+bool DenyThreads() {
   sock_filter filter[] = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clone3, 0, 1),
@@ -68,11 +69,17 @@ void DenyThreads() {
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
   const sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
-  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-      prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-    std::perror("seccomp");
-    _exit(126);
-  }
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Whether a process of ours may refuse itself threads, tried in a child that then ends.
+bool ThreadsCanBeDenied() {
+  const pid_t child = fork();
+  if (child == 0) _exit(DenyThreads() ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
 }
 
 TEST_F(DeliveredLesson, IsPlayedWithRealKeys) {
@@ -146,10 +153,17 @@ TEST_F(DeliveredLesson, RunsWithStandardErrorClosedAsWithItSentNowhere) {
 }
 
 TEST_F(DeliveredLesson, RunsWithNoThreadToBeHadAndEndsOnASignal) {
+  if (!ThreadsCanBeDenied()) {
+    GTEST_SKIP() << "No seccomp filter can be installed here, and only one can refuse threads";
+  }
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
-    Program lesson({LessonFolder + "linkup06"}, {DisplaySetting(), "SDL_AUDIODRIVER=dummy"},
-                   DenyThreads);
+    Program lesson({LessonFolder + "linkup06"}, {DisplaySetting(), "SDL_AUDIODRIVER=dummy"}, [] {
+      if (!DenyThreads()) {
+        std::perror("seccomp");
+        _exit(126);
+      }
+    });
     ASSERT_TRUE(Appears("Mastery", 4)) << ErrorsOf(lesson);
     PressWhenReady(lesson, "Return");
     ASSERT_TRUE(Appears("greatest linear relationship"));
