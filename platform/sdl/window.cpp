@@ -9,7 +9,7 @@
 #include "platform/sdl/quiet.h"
 #include "platform/sdl/scaling.h"
 #include "platform/sdl/signals.h"
-#include "platform/sdl/window_manager.h"
+#include "platform/sdl/window_x11.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ ScreenOpening OpenWindow(const char* title) {
                             SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr || !AttachFramebuffer(window)) return TroubleDrawing();
 
-  // Where no window manager answers, the window's size is all that fills the display.
+  // A window that is not X11's is made full screen by SDL, which asks as the window shows.
   if (!AskForFullScreenFromTheStart(window)) {
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }

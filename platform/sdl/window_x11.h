@@ -1,3 +1,4 @@
+// What the host asks of the window's X11 side, beyond what SDL asks for it.
 #pragma once
 
 #include <SDL.h>
