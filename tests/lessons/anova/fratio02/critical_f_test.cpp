@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "platform/random.h"
+#include "tests/lessons/anova/fratio02/two_decimals.h"
 #include "tests/support/play.h"
 
 namespace {
@@ -38,12 +38,9 @@ constexpr double ExactCriticalF[MaxDenominatorDf][MaxNumeratorDf] = {
 };
 // clang-format on
 
-// The exact value as the table is to show it, to two decimals rounded half up, plus `cents`.
+// The exact value as the table is to show it, plus `cents`.
 std::string TableText(int numeratorDf, int denominatorDf, int cents = 0) {
-  const double exact = ExactCriticalF[denominatorDf - 1][numeratorDf - 1];
-  char text[16];
-  std::snprintf(text, sizeof text, "%.2f", (std::floor(exact * 100 + 0.5) + cents) / 100);
-  return text;
+  return TwoDecimals(ExactCriticalF[denominatorDf - 1][numeratorDf - 1], cents);
 }
 
 // The number after the first "=" that follows the label on the screen.

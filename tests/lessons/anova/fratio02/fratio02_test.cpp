@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <numeric>
 #include <regex>
 #include <sstream>
 
+#include "tests/lessons/anova/fratio02/two_decimals.h"
 #include "tests/support/play.h"
 
 namespace {
@@ -61,13 +60,6 @@ double Figure(const std::string& screen, const std::string& pattern) {
     return NAN;
   }
   return std::stod(match[1]);
-}
-
-// A ratio as a statistics teacher writes it: two decimals, rounded half up.
-std::string TwoDecimals(double ratio) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.2f", std::floor(ratio * 100 + 0.5) / 100);
-  return text;
 }
 
 // The screens of one play, with their lines run together so that wrapped feedback reads whole.
