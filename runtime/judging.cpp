@@ -55,22 +55,45 @@ bool IsCloseMatch(const Text255& wanted, const Text255& typed) {
   return errors <= limit;
 }
 
-// Blanks go before the punctuation does, so that a point with a blank after it stays a point.
+// A blank inside a number counts only where it sets off the thousands of its whole part, once
+// before every group of three digits: "1 849" and "12 345.5" are numbers, "2 54" and "0 5" are not.
+bool BlanksSetOffThousands(std::string_view number) {
+  if (number.starts_with('-') || number.starts_with('+')) number.remove_prefix(1);
+  const std::string_view whole = number.substr(0, number.find_first_not_of("0123456789 "));
+  if (number.substr(whole.size()).find(' ') != std::string_view::npos) return false;
+  const std::size_t first = whole.find(' ');
+  if (first == std::string_view::npos) return true;
+  if (first == 0 || first > 3 || (whole.size() - first) % 4 != 0) return false;
+  for (std::size_t place = first; place < whole.size(); ++place) {
+    if ((whole[place] == ' ') != ((place - first) % 4 == 0)) return false;
+  }
+  return true;
+}
+
+// The punctuation goes first, so that a point with a blank after it leaves a blank inside the
+// number, as in "0 . 5", and not a number. A blank that it leaves at the end, as of "254 .", stood
+// after the number and not in it.
 std::optional<Real6> ValueOfAnswer(Text255 answer) {
-  RemoveSpaces(answer);
+  TrimLeading(answer);
   if (JudgeNoPunct) RemovePunctuationOfNumber(answer);
+  TrimTrailing(answer);
+  if (!BlanksSetOffThousands(answer.View())) return std::nullopt;
   return ValueOfLine(answer);
 }
 
-// How an alternative that is a number is matched.
-enum class Numbers { ByValue, BySpelling };
+// How an alternative that is a number is matched: by its value, and where a wrong answer is only
+// told its mistake, by its text as case and punctuation are judged too. A close match is no good
+// for it, since it would take 2 for 22 and then name a number that was never typed.
+enum class Numbers { ByValue, ByValueOrText };
 
 bool MatchesAlternative(const Text255& alternative, const Text255& answer, Numbers numbers) {
-  // A slip in a number makes another number, which must not be judged right.
-  const std::optional<Real6> number = ParseNumber(Trimmed(alternative).View());
-  if (number && numbers == Numbers::ByValue) return ValueOfAnswer(answer) == number;
   const Text255 wanted = Normalised(alternative, RemovePunctuation);
   const Text255 typed = Normalised(answer, RemovePunctuation);
+  // A slip in a number makes another number, which must not be judged right.
+  if (const std::optional<Real6> number = ParseNumber(Trimmed(alternative).View())) {
+    if (ValueOfAnswer(answer) == number) return true;
+    return numbers == Numbers::ByValueOrText && typed == wanted;
+  }
   return typed == wanted || (JudgeFuzzy && typed.Length() < 2 * wanted.Length() &&
                              IsCloseMatch(Squeezed(wanted), Squeezed(typed)));
 }
@@ -132,7 +155,7 @@ bool MatchAnswer(const Text255& pattern, const Text255& answer, PatternKind kind
   return MatchesText(pattern.View(), answer, Numbers::ByValue);
 }
 
-bool MatchAnswerBySpelling(const Text255& pattern, const Text255& answer, PatternKind kind) {
+bool MatchAnswerByText(const Text255& pattern, const Text255& answer, PatternKind kind) {
   if (kind == PatternInteger || kind == PatternReal) return MatchesNumber(pattern, kind);
-  return MatchesText(pattern.View(), answer, Numbers::BySpelling);
+  return MatchesText(pattern.View(), answer, Numbers::ByValueOrText);
 }

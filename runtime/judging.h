@@ -66,9 +66,11 @@ void AddWrongReal(Real6 value, const Text255& feedback);
 
 // Whether the answer matches. The two number kinds look at the last line read, not at `answer`.
 // An alternative that is a number is matched by that value however it is written, and by no other.
+// A blank inside the answer's number counts only where it sets off the thousands, as in "1 849".
 bool MatchAnswer(const Text255& pattern, const Text255& answer, PatternKind kind);
 
-// Whether the answer matches, with the alternatives that are numbers spelled like words, so that a
-// slip in a number, such as a lost point, matches it. Only fit for choosing the feedback of an
-// answer that is wrong anyway. The two number kinds go by value here too.
-bool MatchAnswerBySpelling(const Text255& pattern, const Text255& answer, PatternKind kind);
+// Whether the answer matches, where an alternative that is a number also takes an answer written
+// like it once case and punctuation are set aside as the switches say, so that a slip such as a
+// lost point matches it. Only fit for choosing the feedback of an answer that is wrong anyway.
+// The two number kinds go by value here too.
+bool MatchAnswerByText(const Text255& pattern, const Text255& answer, PatternKind kind);

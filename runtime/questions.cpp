@@ -55,15 +55,15 @@ const AnswerPattern* FirstMatch(const PatternList& list,
   return nullptr;
 }
 
-// A wrong pattern only chooses what a wrong answer is told, so its numbers also take the slips
-// that their spelling allows, such as a lost point. A pattern that the answer matches as a right
-// one would comes first, for its feedback was written for that very answer. A slip whose spelling
-// is near a right answer too tells nothing of the mistake made, and gets no wrong pattern's
-// feedback by its spelling.
+// A wrong pattern only chooses what a wrong answer is told, so its numbers also take an answer that
+// differs from them only in punctuation, such as one with a lost point. A pattern that the answer
+// matches as a right one would comes first, for its feedback was written for that very answer. A
+// slip that reads like a right answer too tells nothing of the mistake made, and gets no wrong
+// pattern's feedback by its text.
 const AnswerPattern* WrongMatch() {
   if (const AnswerPattern* exact = FirstMatch(WrongList, MatchAnswer)) return exact;
-  if (FirstMatch(RightList, MatchAnswerBySpelling) != nullptr) return nullptr;
-  return FirstMatch(WrongList, MatchAnswerBySpelling);
+  if (FirstMatch(RightList, MatchAnswerByText) != nullptr) return nullptr;
+  return FirstMatch(WrongList, MatchAnswerByText);
 }
 
 void RespondToUnmatched(ScreenBox& box) {

@@ -36,10 +36,14 @@ TEST_F(Judging, ANumberGoesByItsValueAndHasNoCloseMatch) {
          {"rxy|.45", {"rxyy", ".45", "0.450"}, {"45"}}});
 }
 
-TEST_F(Judging, ANumberIsReadWithoutItsBlanksAsALineIs) {
-  Check({{"1849", {"1 849", "1,849", " 18 49 "}, {"1 8490", "1 848"}},
-         {".5", {"0 . 5", ". 5", "+ .5"}, {"5", "0 5"}},
-         {"5", {"5 .", "5. 0"}, {"0 . 5", "0 5 0"}}});
+TEST_F(Judging, ABlankInsideANumberOnlySetsOffItsThousands) {
+  Check(
+      {{"1849", {"1 849", " 1 849. ", "1,849", "1 849.0"}, {"18 49", "184 9", "1  849", "1 8490"}},
+       {"12345", {"12 345", "+12 345"}, {"1 2345", "123 45", "1 23 45"}},
+       {"1000000.5", {"1 000 000.5"}, {"1 000 0000.5", "1000 000.5", "1 000 000. 5"}},
+       {"254", {"254 .", "254!"}, {"2 54", "25 4", "+ 254"}},
+       {".5", {"0.5", ".5 ."}, {"0 . 5", ". 5", "+ .5", "0 5"}},
+       {"5", {"5 ."}, {"5. 0", "0 . 5", ". 5"}}});
 }
 
 TEST_F(Judging, EachSwitchCanBeMadeStrict) {
@@ -63,7 +67,9 @@ TEST_F(Judging, NumberPatternsGoByValue) {
                {RealToExponentForm(0), PatternReal, "0.0", true},
                {RealToExponentForm(0), PatternReal, "zero", false},
                {"12", PatternInteger, "+12.9", true},
-               {"12", PatternInteger, "11.9", false}};
+               {"12", PatternInteger, "11.9", false},
+               {"254", PatternInteger, "2 54", true},
+               {RealToExponentForm(0.5), PatternReal, "0 . 5", true}};
   for (const auto& [pattern, kind, line, matches] : cases) {
     Answer(line);
     EXPECT_EQ(MatchAnswer(pattern, AnswerText, kind), matches) << line;

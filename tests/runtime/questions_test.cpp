@@ -81,17 +81,23 @@ TEST_F(Questions, AWrongNumberAlsoTakesTheSlipsOfItsSpellingButARightOneDoesNot)
   }
 }
 
-TEST_F(Questions, AWrongNumberIsTakenByItsSpellingOnlyWhenNoOtherPatternFitsBetter) {
-  // By value before spelling, and a slip that is near the right answer too tells nothing.
-  for (const auto& [answer, feedback] : {std::pair{"255", "Not 255."},
-                                         {"2 54", "Not 254."},
-                                         {"2544", "Not 254."},
-                                         {"264", "What?"},
-                                         {"2633", "What?"}}) {
-    AddRightAnswer("263", "Right.");
-    AddWrongAnswer("254", "Not 254.");
-    AddWrongAnswer("255", "Not 255.");
-    EXPECT_EQ(ScreenAfter(answer), answer + ("\n" + std::string(feedback)));
+TEST_F(Questions, AWrongNumberIsNeverTakenByAMatchThatIsOnlyClose) {
+  // Spelling is tolerant here, as in most lessons, but only a word may be near: a wrong number is
+  // met by its value or by its text less punctuation, and not when the answer reads as the right.
+  const struct {
+    const char *right, *wrong, *answer, *feedback;
+  } cases[] = {{"13", "22", "22", "Not that."},      {"13", "22", "22.", "Not that."},
+               {"13", "22", "2", "What?"},           {"13", "22", "222", "What?"},
+               {"12", "26", "226", "What?"},         {"12", "26", "266", "What?"},
+               {"8", "10", "100", "What?"},          {"8", "10", "1.0", "Not that."},
+               {"3", "-999", "-99", "What?"},        {"3", "3", ".3", "What?"},
+               {"263", "254", "2 54", "What?"},      {"263", "254", "254.0", "Not that."},
+               {"3", "0.3|.3", ".3", "Not that."},   {"up", "upper", "uper", "Not that."},
+               {"7", "lower|4", "lowr", "Not that."}};
+  for (const auto& [right, wrong, answer, feedback] : cases) {
+    AddRightAnswer(right, "Right.");
+    AddWrongAnswer(wrong, "Not that.");
+    EXPECT_EQ(ScreenAfter(answer), answer + ("\n" + std::string(feedback))) << wrong;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "lessons/correlation_basics/linkup05/example_scores.h"
 #include "platform/random.h"
+#include "runtime/lesson_runtime.h"
 #include "tests/support/play.h"
 #include "toolkit/samples.h"
 
@@ -88,6 +89,34 @@ TEST(Linkup05, AnswersWorkedOutFromTheTableAreRightAndSixtyPerCentLeadsOn) {
   EXPECT_THAT(SummaryAfter(1, 5), AllOf(HasSubstr("5 correct. (63%)"), HasSubstr("be ready")));
   EXPECT_THAT(SummaryAfter(5, 24), AllOf(HasSubstr("24 correct. (60%)"), HasSubstr("be ready")));
   EXPECT_THAT(SummaryAfter(4, 19), AllOf(HasSubstr("19 correct. (59%)"), HasSubstr("review")));
+}
+
+TEST(Linkup05, ABlankInsideAnAnswerCountsOnlyBetweenItsThousands) {
+  // Such as 1 849 for (ΣX)², which is right, and 2 54 for ΣXY, which is not.
+  int thousands = 0;
+  int split = 0;
+  int digits = 0;
+  const Student student = AnsweringStudent([&] {
+    std::string answer = WorkedOutAnswer();
+    if (answer.size() >= 4) {
+      ++thousands;
+      return answer.insert(answer.size() - 3, " ");
+    }
+    if (answer.size() == 1) {
+      ++digits;
+      return answer;
+    }
+    ++split;
+    return answer.insert(1, " ");
+  });
+  int right = 0;
+  for (int seed = 1; seed <= 3; ++seed) {
+    EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty());
+    right += QuestionsRight;
+  }
+  EXPECT_GT(thousands, 0);
+  EXPECT_GT(split, 0);
+  EXPECT_EQ(right, thousands + digits);
 }
 
 TEST(Linkup05, TheWorkingEndsInTheCorrelationOfTheScores) {

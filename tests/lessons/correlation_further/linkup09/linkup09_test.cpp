@@ -35,6 +35,7 @@ TEST(Linkup09, ThePercentageAndTheProportionAreRightAndNearMissesAreNot) {
                                                        {".64", "Close enough"},
                                                        {"0.64", "Close enough"},
                                                        {"6.4", "The correct answer is 64%"},
+                                                       {"6 4", "The correct answer is 64%"},
                                                        {".64%", "The correct answer is 64%"},
                                                        {"sixty-five", "The correct answer is 64%"}};
   for (const auto& [answer, feedback] : cases) {

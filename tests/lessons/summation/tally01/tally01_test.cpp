@@ -92,6 +92,47 @@ TEST(Tally01, OneDigitDoesNotPassForADoubledOne) {
   EXPECT_THAT(tried, ElementsAre(11, 22));
 }
 
+// The anticipated wrong answer to the question on the screen.
+int OtherAnswer() {
+  if (ScreenShows("quantity at the right")) {
+    const std::vector<int> terms = TermsOnScreen();
+    return TotalOf(terms) - terms.front() - terms.back();
+  }
+  const std::vector<int> highlighted = NumbersAfter("X", ScreenText(Yellow));
+  return ScreenShows("lower value") ? highlighted.back() : highlighted.front();
+}
+
+TEST(Tally01, ANumberNearTheAnticipatedOneIsNotToldItsMistake) {
+  // Such as 2 for the upper index 22, 266 for 26, or 100 for the sum 10 without its end terms.
+  const auto nearTo = [](const std::string& number) {
+    return number[0] == number[1] ? number.substr(1) : number + number.back();
+  };
+  int typed = 0;
+  int told = 0;
+  for (int seed = 0; seed < 10; ++seed) {
+    const auto student = [&, right = RightStudent()]() mutable {
+      if (WhatIsAwaited() == Awaiting::EnterKey) {
+        told += ScreenShows("No. That's the") || ScreenShows("Perhaps you forgot");
+        return Enter;
+      }
+      // In the first pass of each drill, at the questions that have a wrong pattern, so that the
+      // drills end.
+      const int asked = QuestionsAsked;
+      if (WhatIsAwaited() != Awaiting::Answer || Tries > 0 ||
+          (asked >= 4 && asked != 8 && asked != 9)) {
+        return right();
+      }
+      const std::string other = std::to_string(OtherAnswer());
+      if (other.size() < 2 || std::stoi(nearTo(other)) == WorkedOutAnswer()) return right();
+      ++typed;
+      return nearTo(other) + Enter;
+    };
+    EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty());
+  }
+  EXPECT_GE(typed, 20);
+  EXPECT_EQ(told, 0);
+}
+
 TEST(Tally01, DrillsRepeatInWholePassesUntilEnoughAreRightAtOnce) {
   struct Case {
     std::set<int> slips;  // the questions, from 0, that are right only at the second try
