@@ -56,8 +56,8 @@ missing_packages() {
 # in one line that it updates, elsewhere in a line as it starts downloading and installing. All
 # other lines go to the log: show_install_progress LOG
 show_install_progress() {
-  local line percent phase=updating shown=updating
-  show_install_phase "updating the package lists" ""
+  local line percent phase shown="updating the package lists"
+  show_install_phase "$shown"
   while IFS= read -r line; do
     case $line in
       dlstatus:*) phase=downloading ;;
@@ -67,22 +67,20 @@ show_install_progress() {
         continue
         ;;
     esac
-    IFS=: read -r _ _ percent _ <<<"$line"
-    percent=${percent%%.*}
     if [ -t 2 ]; then
-      show_install_phase "$phase" "$percent%"
-    elif [ "$phase" != "$shown" ]; then
-      show_install_phase "$phase" ""
+      IFS=: read -r _ _ percent _ <<<"$line"
+      phase+=" ${percent%%.*}%"
     fi
+    [ "$phase" = "$shown" ] || show_install_phase "$phase"
     shown=$phase
   done
   [ ! -t 2 ] || printf '\n' >&2
 }
 
-# One line of that, or its update on a terminal: show_install_phase WHAT [PERCENT]
+# One line of that, or its update on a terminal.
 show_install_phase() {
   if [ -t 2 ]; then
-    printf '\r  %-30s' "$1 $2" >&2
+    printf '\r  %-30s' "$1" >&2
   else
     printf '  %s\n' "$1" >&2
   fi
