@@ -226,6 +226,11 @@ if [ "$my_uid" != 0 ]; then
   outcome "./run in a checkout without write permission" 'chmod a-w .; ./run' "my lesson's"
   chmod u+w "$work/my lesson's"
   expect '[ $code = 1 ] && [ "$(lines)" = 1 ] && says "cannot write there" && [ -z "$calls" ]'
+  FAKE_UID=$my_uid outcome "./run with a build folder of the user's without write permission" \
+    'mkdir build; chmod a-w build; ./run' "my lesson's"
+  expect '[ $code = 1 ] && [ "$(lines)" = 1 ] && says "cannot write there"'
+  run_advice "Make it writable:"
+  expect '[ -w "$work/my lesson'"'"'s/build" ]'
 fi
 
 # What make says of a build with rule messages, a warning among them.
