@@ -11,28 +11,37 @@ constexpr double MicrosecondsPerSample = 1e6 / WaveSamplesPerSecond;
 // The wave fades in and out over about 3 ms, so that it neither starts nor stops with a click.
 constexpr int FadePerSample = 20;
 
-// The wave keeps this far behind the moment that its samples are asked for, so that the change
-// that ends a tone has been asked before the tone's last sample is made, even when the device
-// takes several buffers at once.
+// A wave that lags the moment when its samples are asked for by no more than this keeps time with
+// the device, which may take several buffers at once.
 constexpr Microseconds Lead = 32'000;
 
-// A silence at least this long ends a tune: the next tone starts as soon as the lead allows, and so
-// catches up with the pictures however late the device has been.
+// A silence at least this long ends a tune, however late the device has played it.
 constexpr long TuneEndSamples = WaveSamplesPerSecond / 4;
 
 bool Sounding(const ToneWave& wave) {
   return wave.hertz > 0 || wave.amplitude > 0;
 }
 
+// After a silence a tone has nothing before it to keep in order, so it starts at once, and its
+// length counts from its first sample. A wave that keeps time with the device skips no more of a
+// silence than it lags, nor more than it has played of it, so that a tune keeps its rests. A wave
+// that the device plays late would skip a rest whole, so it catches up only once a tune has ended.
+bool StartsAtOnce(const ToneWave& wave, const ToneChange& next, Microseconds now) {
+  if (Sounding(wave)) return false;
+  if (wave.silentSamples >= TuneEndSamples) return true;
+  const double skipped = static_cast<double>(next.time) - wave.clock;
+  const double played = static_cast<double>(wave.silentSamples) * MicrosecondsPerSample;
+  return static_cast<double>(now) - wave.clock <= Lead && skipped <= played;
+}
+
 void ApplyDueChanges(ToneWave& wave, Microseconds now) {
   while (wave.count > 0) {
     const ToneChange next = wave.changes[wave.first];
-    if (!Sounding(wave) && wave.silentSamples >= TuneEndSamples) {
-      wave.clock = static_cast<double>(std::min(next.time, now - Lead));
-    }
+    if (StartsAtOnce(wave, next, now)) wave.clock = static_cast<double>(next.time);
     if (static_cast<double>(next.time) > wave.clock) return;
     // A change asked after its time has been played starts the time anew, so that the tones after
-    // it keep their lengths.
+    // it keep their lengths. The tone before it plays on for as long as the device took ahead, and
+    // the wave then lags the device by as much more: so a tune that starts at once soon keeps time.
     if (wave.clock - static_cast<double>(next.time) > MicrosecondsPerSample) {
       wave.clock = static_cast<double>(next.time);
     }

@@ -1,6 +1,7 @@
 // The wave that the sound device plays. A sound server may start a fresh output long after it was
 // opened, and take its samples unevenly; the wave still sounds each tone whole and for as long as
-// it was asked, and keeps the time between the tones of a tune.
+// it was asked, and keeps the time between the tones of a tune. A tone after a silence starts with
+// the next samples that the device asks for.
 #pragma once
 
 #include <array>

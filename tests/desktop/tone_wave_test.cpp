@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -71,17 +72,55 @@ std::vector<Sound> SoundsIn(const std::vector<std::int16_t>& samples) {
   return sounds;
 }
 
+// The notes of a stretch of 1000 and 2000 Hz: their pitches, in order, and their lengths, told
+// apart by how far apart the wave changes its sign.
+struct Note {
+  int hertz;
+  double lengthMs;
+};
+
+std::vector<Note> NotesIn(const std::vector<std::int16_t>& samples) {
+  constexpr double SamplesPerMs = WaveSamplesPerSecond / 1000.0;
+  std::vector<std::size_t> edges;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    if (samples[i] != 0 && samples[i - 1] != 0 && (samples[i] > 0) != (samples[i - 1] > 0)) {
+      edges.push_back(i);
+    }
+  }
+  std::vector<Note> notes;
+  for (std::size_t i = 1; i < edges.size(); ++i) {
+    // Half a wave is 24 samples at 1000 Hz and 12 at 2000.
+    const int hertz = edges[i] - edges[i - 1] < 18 ? 2000 : 1000;
+    const double lengthMs = static_cast<double>(edges[i] - edges[i - 1]) / SamplesPerMs;
+    if (notes.empty() || notes.back().hertz != hertz) {
+      notes.push_back({hertz, lengthMs});
+    } else {
+      notes.back().lengthMs += lengthMs;
+    }
+  }
+  return notes;
+}
+
+// Where the samples of the first buffer that the device asks for at or after the time begin.
+double FirstFillAtOrAfterMs(const std::vector<Microseconds>& fills, Microseconds time) {
+  const auto fill = std::ranges::lower_bound(fills, time);
+  return static_cast<double>(fill - fills.begin()) * BufferMicroseconds / Millisecond;
+}
+
 TEST(ToneWave, ABeepIsWholeHoweverTheDeviceTakesItsSamples) {
   const std::vector<Ask> beep = {{0, 1000}, {350 * Millisecond, 0}};
+  // A beep that starts at once can only be ended once its end is asked, and so plays on for as
+  // long as the device took ahead of that: a buffer, or three.
   const struct {
     const char* device;
     std::vector<Microseconds> fills;
+    int buffersAtOnce;
   } cases[] = {
-      {"playing already", InStep(-1000 * Millisecond, 2000 * Millisecond)},
-      {"opened as the beep starts", InStep(30 * Millisecond, 2000 * Millisecond)},
-      {"opened after the beep", InStep(600 * Millisecond, 2000 * Millisecond)},
+      {"playing already", InStep(-1000 * Millisecond, 2000 * Millisecond), 1},
+      {"opened as the beep starts", InStep(30 * Millisecond, 2000 * Millisecond), 1},
+      {"opened after the beep", InStep(600 * Millisecond, 2000 * Millisecond), 1},
       {"started by its server long after its first buffer",
-       Joined({30 * Millisecond}, InStep(1500 * Millisecond, 3000 * Millisecond))},
+       Joined({30 * Millisecond}, InStep(1500 * Millisecond, 3000 * Millisecond)), 1},
       {"taking three buffers at a time",
        [] {
          std::vector<Microseconds> fills;
@@ -89,16 +128,75 @@ TEST(ToneWave, ABeepIsWholeHoweverTheDeviceTakesItsSamples) {
            fills.push_back(fill / 32'000 * 32'000);
          }
          return fills;
-       }()},
+       }(),
+       3},
   };
-  for (const auto& [device, fills] : cases) {
+  for (const auto& [device, fills, buffersAtOnce] : cases) {
     SCOPED_TRACE(device);
     const std::vector<Sound> sounds = SoundsIn(Play(beep, fills));
     ASSERT_EQ(sounds.size(), 1u);
     // The fades add a little at either end.
     EXPECT_GE(sounds[0].lengthMs, 350);
-    EXPECT_LE(sounds[0].lengthMs, 353);
-    EXPECT_NEAR(sounds[0].edges, 700, 2);
+    EXPECT_LE(sounds[0].lengthMs, 353 + buffersAtOnce * BufferMicroseconds / Millisecond);
+    EXPECT_NEAR(sounds[0].edges, 2 * sounds[0].lengthMs, 3);
+  }
+}
+
+TEST(ToneWave, ABeepAfterASilenceStartsAtOnceAndLastsItsWholeLength) {
+  const std::vector<Ask> beep = {{5 * Millisecond, 1000}, {355 * Millisecond, 0}};
+  const std::vector<Ask> twoBeeps = {
+      {0, 1000}, {350 * Millisecond, 0}, {450 * Millisecond, 1000}, {800 * Millisecond, 0}};
+  const struct {
+    const char* device;
+    std::vector<Ask> asks;
+    std::vector<Microseconds> fills;
+  } cases[] = {
+      {"playing already", beep, InStep(-1000 * Millisecond, 2000 * Millisecond)},
+      {"opened just after the key", beep, InStep(8 * Millisecond, 2000 * Millisecond)},
+      {"still playing after the beep before", twoBeeps,
+       InStep(-1000 * Millisecond, 2000 * Millisecond)},
+  };
+  for (const auto& [device, asks, fills] : cases) {
+    SCOPED_TRACE(device);
+    const std::vector<Sound> sounds = SoundsIn(Play(asks, fills));
+    ASSERT_FALSE(sounds.empty());
+    // The fade takes about a millisecond to reach the threshold.
+    EXPECT_NEAR(sounds.back().onsetMs, FirstFillAtOrAfterMs(fills, asks[asks.size() - 2].time) + 1,
+                0.5);
+    EXPECT_GE(sounds.back().lengthMs, 350);
+    EXPECT_LE(sounds.back().lengthMs, 353 + BufferMicroseconds / Millisecond);
+  }
+}
+
+TEST(ToneWave, ATuneThatStartsAtOnceKeepsItsNotesInOrderAndInTime) {
+  // Twenty notes of 20 ms that change between 1000 and 2000 Hz, on a device that plays already,
+  // asked at each millisecond of a buffer.
+  const std::vector<Microseconds> fills = InStep(-1000 * Millisecond, 2000 * Millisecond);
+  for (Microseconds start = 0; start < 11 * Millisecond; start += Millisecond) {
+    SCOPED_TRACE(start);
+    std::vector<Ask> tune;
+    for (int note = 0; note < 20; ++note) {
+      tune.push_back({start + note * 20 * Millisecond, 1000 + note % 2 * 1000});
+    }
+    tune.push_back({start + 400 * Millisecond, 0});
+    const std::vector<std::int16_t> samples = Play(tune, fills);
+
+    const std::vector<Sound> sounds = SoundsIn(samples);
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_NEAR(sounds[0].onsetMs, FirstFillAtOrAfterMs(fills, start) + 1, 0.5);
+    // Some notes play on for what the device took ahead, a buffer at most in all, until the wave
+    // lags the device by as much; the others keep their length.
+    const std::vector<Note> notes = NotesIn(samples);
+    ASSERT_EQ(notes.size(), 20u);
+    double lengthened = 0;
+    for (int note = 0; note < 20; ++note) {
+      EXPECT_EQ(notes[note].hertz, 1000 + note % 2 * 1000);
+      // Each end is read to half a wave.
+      EXPECT_GE(notes[note].lengthMs, 19);
+      lengthened += notes[note].lengthMs - 20;
+    }
+    // The last note also holds the fade out.
+    EXPECT_LE(lengthened, BufferMicroseconds / Millisecond + 3);
   }
 }
 
@@ -140,7 +238,8 @@ TEST(ToneWave, ABeepAfterALongSilenceCatchesUpWithALateDevice) {
   const double secondPlayedMs = static_cast<double>(opened / Millisecond) + sounds[1].onsetMs;
   EXPECT_GT(secondPlayedMs, 3000);
   EXPECT_LT(secondPlayedMs, 3050);
-  EXPECT_NEAR(sounds[1].lengthMs, 351, 2);
+  EXPECT_GE(sounds[1].lengthMs, 350);
+  EXPECT_LE(sounds[1].lengthMs, 353 + BufferMicroseconds / Millisecond);
 }
 
 TEST(ToneWave, IsSilentOnlyOnceTheLastToneHasBeenPlayed) {
