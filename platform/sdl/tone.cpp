@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 
 #include "platform/host.h"
@@ -30,6 +31,12 @@ SDL_AudioDeviceID device = 0;
 std::mutex waveLock;
 ToneWave wave;
 
+// The tone keeps its own time: only the times between its changes matter.
+Microseconds Now() {
+  const auto reading = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::microseconds>(reading).count();
+}
+
 bool ToneWaiting() {
   const std::scoped_lock lock(waveLock);
   return ToneAsked(wave);
@@ -43,7 +50,7 @@ bool LongSilent() {
 void FillBuffer(void*, Uint8* buffer, int bytes) {
   const std::scoped_lock lock(waveLock);
   const bool wasSilent = WaveSilentFor(wave, CloseAfterSilentSamples);
-  FillWave(wave, HostNow(), std::span(reinterpret_cast<Sint16*>(buffer), bytes / sizeof(Sint16)));
+  FillWave(wave, Now(), std::span(reinterpret_cast<Sint16*>(buffer), bytes / sizeof(Sint16)));
   if (!wasSilent && WaveSilentFor(wave, CloseAfterSilentSamples)) SDL_SemPost(newsForKeeper);
 }
 
@@ -105,7 +112,7 @@ int KeepDevice(void*) {
 void HostSetTone(int hertz) {
   {
     const std::scoped_lock lock(waveLock);
-    AskTone(wave, HostNow(), std::max(hertz, 0));
+    AskTone(wave, Now(), std::max(hertz, 0));
   }
   if (hertz > 0 && newsForKeeper == nullptr) {
     newsForKeeper = SDL_CreateSemaphore(0);
