@@ -1,7 +1,5 @@
 #include "bench/verdicts.h"
 
-#include <ctime>
-
 namespace {
 
 bool allWithinLimits = true;
@@ -15,13 +13,4 @@ const char* Verdict(bool withinLimit) {
 
 bool AllWithinLimits() {
   return allWithinLimits;
-}
-
-std::optional<double> CpuMilliseconds(const Program& program) {
-  clockid_t clock{};
-  std::timespec used{};
-  if (clock_getcpuclockid(program.pid, &clock) != 0 || clock_gettime(clock, &used) != 0) {
-    return std::nullopt;
-  }
-  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 
 #include "platform/host.h"
 #include "platform/sdl/quiet.h"
@@ -21,6 +22,10 @@ constexpr int SamplesPerBuffer = 512;
 constexpr long CloseAfterSilentSamples = WaveSamplesPerSecond;
 
 constexpr Uint32 ShutDownPatienceMilliseconds = 300;
+
+// A sound server that was not there (being restarted, say) is looked for again at the next tone,
+// but not sooner than this after it was missed, so that a tune does not look for it at every note.
+constexpr Microseconds LookAgainAfter = 500'000;
 
 std::atomic<bool> shuttingDown = false;
 SDL_Thread* keeper = nullptr;
@@ -86,25 +91,60 @@ void CloseDevice() {
   if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// Counted in samples played, so that the last of a tone has left the device before it is closed.
-void PlayUntilLongSilence() {
+// Tones asked while there was no device to play them are not played late.
+void ForgetAskedTones() {
+  const std::scoped_lock lock(waveLock);
+  wave = ToneWave{};
+}
+
+// What a lost device did not play is forgotten too, but the tone asked last sounds on.
+void KeepOnlyLatestTone() {
+  const std::scoped_lock lock(waveLock);
+  const int latest = wave.lastAsked;
+  wave = ToneWave{};
+  AskTone(wave, Now(), latest);
+}
+
+// Counted in samples played, so that the last of a tone has left the device before it is closed;
+// false when the device was lost first. A device whose sound server has gone says that it has
+// stopped, and what it is given reaches nobody; that is seen at the next tone.
+bool PlayUntilLongSilence() {
   SDL_PauseAudioDevice(device, 0);
-  while (!shuttingDown && !LongSilent()) SDL_SemWait(newsForKeeper);
+  while (!shuttingDown && !LongSilent()) {
+    if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) return false;
+    SDL_SemWait(newsForKeeper);
+  }
+  return true;
 }
 
 int KeepDevice(void*) {
+  std::optional<Microseconds> missed;
   while (!shuttingDown) {
     if (!ToneWaiting()) {
       SDL_SemWait(newsForKeeper);
-      continue;
+    } else if (missed && Now() - *missed < LookAgainAfter) {
+      ForgetAskedTones();
+    } else if (Quietly(OpenDevice)) {
+      missed.reset();
+      if (!PlayUntilLongSilence()) KeepOnlyLatestTone();
+      CloseDevice();
+    } else {
+      missed = Now();
+      ForgetAskedTones();
+      CloseDevice();
     }
-    const bool opened = Quietly(OpenDevice);
-    if (opened) PlayUntilLongSilence();
-    CloseDevice();
-    if (!opened) break;
   }
   SDL_SemPost(keeperDone);
   return 0;
+}
+
+// At the first tone. Without the means to keep the device the lesson runs on in silence.
+void StartKeeper() {
+  newsForKeeper = SDL_CreateSemaphore(0);
+  keeperDone = SDL_CreateSemaphore(0);
+  if (newsForKeeper != nullptr && keeperDone != nullptr) {
+    keeper = SDL_CreateThread(KeepDevice, "tone", nullptr);
+  }
 }
 
 }  // namespace
@@ -114,10 +154,10 @@ void HostSetTone(int hertz) {
     const std::scoped_lock lock(waveLock);
     AskTone(wave, Now(), std::max(hertz, 0));
   }
-  if (hertz > 0 && newsForKeeper == nullptr) {
-    newsForKeeper = SDL_CreateSemaphore(0);
-    keeperDone = SDL_CreateSemaphore(0);
-    keeper = SDL_CreateThread(KeepDevice, "tone", nullptr);
+  static bool keeperStarted = false;
+  if (hertz > 0 && !keeperStarted) {
+    keeperStarted = true;
+    StartKeeper();
   }
   if (keeper != nullptr) SDL_SemPost(newsForKeeper);
 }

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -32,12 +34,50 @@ std::string ContentsOf(int file) {
   return contents;
 }
 
-std::string StatusField(const Program& program, const std::string& name) {
-  std::ifstream status("/proc/" + std::to_string(program.pid) + "/status");
+std::string ProcessFolder(const Program& program) {
+  return "/proc/" + std::to_string(program.pid);
+}
+
+// A field of a status file in /proc, such as the process's or one of its threads'.
+std::string StatusField(const std::string& folder, const std::string& name) {
+  std::ifstream status(folder + "/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with(name + ":\t")) return line.substr(name.size() + 2);
   }
   return "";
+}
+
+// The folders of the threads to watch: the main thread's, which is the process's, or every one.
+std::vector<std::string> ThreadFolders(const Program& program, bool everyThread) {
+  if (!everyThread) return {ProcessFolder(program)};
+  std::vector<std::string> folders;
+  std::error_code unreadable;
+  for (const auto& thread :
+       std::filesystem::directory_iterator(ProcessFolder(program) + "/task", unreadable)) {
+    folders.push_back(thread.path().string());
+  }
+  return folders;
+}
+
+bool AwaitSleepOf(const Program& program, std::chrono::milliseconds length, bool everyThread) {
+  long sleeps = -1;
+  Clock::time_point asleepSince;
+  return Eventually([&] {
+    const auto now = Clock::now();
+    const std::vector<std::string> threads = ThreadFolders(program, everyThread);
+    bool asleep = !threads.empty();
+    long sleepsNow = 0;
+    for (const std::string& thread : threads) {
+      asleep = asleep && StatusField(thread, "State").starts_with('S');
+      const std::string switches = StatusField(thread, "voluntary_ctxt_switches");
+      sleepsNow += switches.empty() ? 0 : std::stol(switches);
+    }
+    if (!asleep || sleepsNow != sleeps) {
+      sleeps = asleep ? sleepsNow : -1;
+      asleepSince = Clock::now();
+    }
+    return asleep && now - asleepSince >= length;
+  });
 }
 
 }  // namespace
@@ -108,21 +148,23 @@ int ExitCodeOf(Program& program) {
 }
 
 long StatusFigure(const Program& program, const std::string& name) {
-  const std::string field = StatusField(program, name);
+  const std::string field = StatusField(ProcessFolder(program), name);
   return field.empty() ? -1 : std::stol(field);
 }
 
+std::optional<double> CpuMilliseconds(const Program& program) {
+  clockid_t clock{};
+  std::timespec used{};
+  if (clock_getcpuclockid(program.pid, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+    return std::nullopt;
+  }
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 bool AwaitSleep(const Program& program, std::chrono::milliseconds length) {
-  long sleeps = -1;
-  Clock::time_point asleepSince;
-  return Eventually([&] {
-    const auto now = Clock::now();
-    const bool asleep = StatusField(program, "State").starts_with('S');
-    const long sleepsNow = StatusFigure(program, "voluntary_ctxt_switches");
-    if (!asleep || sleepsNow != sleeps) {
-      sleeps = asleep ? sleepsNow : -1;
-      asleepSince = Clock::now();
-    }
-    return asleep && now - asleepSince >= length;
-  });
+  return AwaitSleepOf(program, length, false);
+}
+
+bool AwaitSleepOfAll(const Program& program, std::chrono::milliseconds length) {
+  return AwaitSleepOf(program, length, true);
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,11 @@ int ExitCodeOf(Program& program);
 // A figure of /proc/PID/status, such as "VmHWM" (in KiB); -1 when there is none.
 long StatusFigure(const Program& program, const std::string& name);
 
+// The CPU time that the program has used, in milliseconds; nothing when it cannot be read.
+std::optional<double> CpuMilliseconds(const Program& program);
+
 // Waits until the program's main thread has slept this long without waking once.
 bool AwaitSleep(const Program& program, std::chrono::milliseconds length);
+
+// The same for every thread of the program.
+bool AwaitSleepOfAll(const Program& program, std::chrono::milliseconds length);
