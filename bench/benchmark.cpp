@@ -1,5 +1,5 @@
 // Measures delivered lessons from outside, on a private 1920x1080 desktop: first a bare one, then
-// the same with a window manager, as a student's desktop has.
+// the same with a window manager, as a student's desktop has, and with a sound server.
 #include <X11/Xlib.h>
 #include <sys/wait.h>
 
@@ -106,13 +106,12 @@ double Median(std::vector<Run> runs, double Run::*figure) {
   return runs[runs.size() / 2].*figure;
 }
 
-// The bare program's window is of the kind that the lesson's is on that desktop.
-void CompareWithBareSdl(const char* desktop, const std::vector<std::string>& bareCommand,
-                        const std::string& lessonPath) {
+// The bare program opens its window as the lessons do, so that it waits for what they wait for.
+void CompareWithBareSdl(const char* desktop, const std::string& lessonPath) {
   // In turns, so that a change in the machine's load falls on both alike.
   std::vector<Run> bare, lesson;
   for (int i = 0; i < Runs; ++i) {
-    bare.push_back(MeasureRun(bareCommand));
+    bare.push_back(MeasureRun({BARE_SDL}));
     lesson.push_back(MeasureRun({lessonPath}));
   }
 
@@ -229,16 +228,16 @@ bool AwaitWindowManager() {
 int main() {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Require(OpenDesktop(WholeDisplay.width, WholeDisplay.height), "Xvfb");
-  CompareWithBareSdl("on a desktop without a window manager", {BARE_SDL}, QUIZ_LESSON);
+  CompareWithBareSdl("on a desktop without a window manager", QUIZ_LESSON);
+  std::printf("\n");
+  MeasureCars(CAR_LESSON);
   {
     const Program windowManager({"openbox", "--sm-disable"}, {DisplaySetting()});
     Require(AwaitWindowManager(), "the window manager");
     std::printf("\n");
-    CompareWithBareSdl("with a window manager, openbox", {BARE_SDL, "fullscreen"}, QUIZ_LESSON);
+    CompareWithBareSdl("with a window manager, openbox", QUIZ_LESSON);
+    MeasureSound(QUIZ_LESSON, TUNE_LESSON, BARE_SDL);
   }
-  std::printf("\n");
-  MeasureCars(CAR_LESSON);
-  MeasureSound(QUIZ_LESSON, TUNE_LESSON, BARE_TONE);
   CloseDesktop();
   return AllWithinLimits() ? 0 : 1;
 }

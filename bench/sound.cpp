@@ -1,15 +1,22 @@
 // A private sound server plays into a sink that leads nowhere, as a desktop's server plays into its
 // speakers, and what it plays is recorded from the sink's monitor: that is what a student hears.
+// The recording is read as it comes, and the moment each piece arrives is kept, so that a tone is
+// timed from its key as well as measured.
 #include "bench/sound.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -23,8 +30,11 @@ using namespace std::literals;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Runs = 5;
+constexpr int Runs = 7;
 constexpr double SamplesPerMs = 48;
+
+// How much later than its key a lesson's beep may be heard than a bare program's.
+constexpr double MostExtraLagMs = 15;
 
 // Two sinks: one whose monitor is recorded, which keeps it from being suspended, and one that
 // writes to a pipe, in time, and is suspended after a second unused, as a desktop's speakers are.
@@ -43,38 +53,96 @@ double Median(std::vector<double> figures) {
   return figures[figures.size() / 2];
 }
 
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Samples read from a pipe as they come, with the moment at which each read returned.
+class Recording {
+ public:
+  explicit Recording(const fs::path& pipe)
+      : file_(open(pipe.c_str(), O_RDWR | O_CLOEXEC)), reader_([this] { Read(); }) {}
+  Recording(const Recording&) = delete;
+  Recording& operator=(const Recording&) = delete;
+  ~Recording() {
+    stopping_ = true;
+    reader_.join();
+    if (file_ >= 0) close(file_);
+  }
+
+  std::vector<std::int16_t> Samples() {
+    const std::scoped_lock lock(lock_);
+    return samples_;
+  }
+
+  std::size_t Size() {
+    const std::scoped_lock lock(lock_);
+    return samples_.size();
+  }
+
+  // When the sample reached the sink. Samples arrive in pieces, each a little after its last sample
+  // was played; the piece that came soonest after its samples tells best.
+  Clock::time_point TimeOf(std::size_t sample) {
+    const std::scoped_lock lock(lock_);
+    std::optional<Clock::time_point> best;
+    for (const auto& [count, time] : arrivals_) {
+      if (count <= sample) continue;
+      const auto played = time - std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double, std::milli>(
+                                         static_cast<double>(count - sample) / SamplesPerMs));
+      if (best && time > *best + 1s) break;
+      if (!best || played < *best) best = played;
+    }
+    return best.value_or(Clock::time_point::max());
+  }
+
+ private:
+  // Opened for writing too, so that the pipe never reads as ended while no writer has it.
+  void Read() {
+    std::vector<char> pending;
+    while (!stopping_ && file_ >= 0) {
+      pollfd wait = {file_, POLLIN, 0};
+      if (poll(&wait, 1, 50) <= 0) continue;
+      char block[4096];
+      const ssize_t count = read(file_, block, sizeof block);
+      const auto now = Clock::now();
+      if (count <= 0) continue;
+      pending.insert(pending.end(), block, block + count);
+      const std::size_t whole = pending.size() / 2;
+      const std::scoped_lock lock(lock_);
+      const std::size_t before = samples_.size();
+      samples_.resize(before + whole);
+      std::copy_n(pending.data(), whole * 2, reinterpret_cast<char*>(samples_.data() + before));
+      pending.erase(pending.begin(), pending.begin() + static_cast<long>(whole * 2));
+      arrivals_.emplace_back(samples_.size(), now);
+    }
+  }
+
+  int file_;
+  std::atomic<bool> stopping_ = false;
+  std::mutex lock_;
+  std::vector<std::int16_t> samples_;
+  std::vector<std::pair<std::size_t, Clock::time_point>> arrivals_;
+  std::thread reader_;
+};
+
 // A stretch of sound with no silence of 5 ms in it, and the times at which its wave changes sign.
 struct Stretch {
   double onsetMs, endMs;
   std::vector<double> edgesMs;
+  // The first sample that is not silent, where a fade in begins.
+  std::size_t first;
   double LengthMs() const { return endMs - onsetMs; }
 };
 
 struct SoundServer {
   fs::path folder;
-  std::optional<Program> server, recorder, pipeReader;
+  std::optional<Program> server, recorder;
+  std::unique_ptr<Recording> monitor, piped;
   std::vector<std::string> clientSettings;
 };
 
 SoundServer sound;
-const char* bareTonePath = nullptr;
-
-// What the monitor recorded, and what came through the pipe while that sink was not suspended.
-fs::path MonitorRecording() {
-  return sound.folder / "monitor";
-}
-
-fs::path PipeRecording() {
-  return sound.folder / "piped";
-}
-
-std::vector<std::int16_t> Recording(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-  std::vector<std::int16_t> samples(bytes.size() / 2);
-  std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
-  return samples;
-}
 
 // The lessons' tones have an amplitude of 3000, and only their fades pass through this.
 std::vector<Stretch> StretchesOf(const std::vector<std::int16_t>& samples, std::size_t from) {
@@ -85,7 +153,9 @@ std::vector<Stretch> StretchesOf(const std::vector<std::int16_t>& samples, std::
   for (std::size_t i = from; i < samples.size(); ++i) {
     if (std::abs(samples[i]) < Threshold) continue;
     if (stretches.empty() || i - last > LongestGap) {
-      stretches.push_back({i / SamplesPerMs, 0, {}});
+      std::size_t first = i;
+      while (first > from && samples[first - 1] != 0) --first;
+      stretches.push_back({i / SamplesPerMs, 0, {}, first});
     } else if ((samples[i] > 0) != (samples[last] > 0)) {
       stretches.back().edgesMs.push_back(i / SamplesPerMs);
     }
@@ -97,13 +167,13 @@ std::vector<Stretch> StretchesOf(const std::vector<std::int16_t>& samples, std::
 
 // What was heard while the action ran, once the recording has reached well past its last sound.
 std::vector<Stretch> HeardDuring(const std::function<void()>& action, std::size_t stretches,
-                                 const fs::path& recording = MonitorRecording()) {
-  const std::size_t from = Recording(recording).size();
+                                 Recording& recording) {
+  const std::size_t from = recording.Size();
   action();
   std::vector<Stretch> heard;
   const bool complete = Eventually(
       [&] {
-        const std::vector<std::int16_t> samples = Recording(recording);
+        const std::vector<std::int16_t> samples = recording.Samples();
         heard = StretchesOf(samples, from);
         return heard.size() >= stretches &&
                samples.size() / SamplesPerMs > heard.back().endMs + 300;
@@ -125,27 +195,35 @@ bool StartServer() {
                                "PULSE_RUNTIME_PATH=" + folder});
   sound.clientSettings = {"PULSE_SERVER=unix:" + folder + "/native", "HOME=" + folder,
                           "XDG_RUNTIME_DIR=" + folder};
-  if (!Eventually([] { return fs::exists(sound.folder / "native"); }, 10ms, 10s)) return false;
-  sound.recorder.emplace(
-      std::vector<std::string>{"parec", "--device=speakers.monitor", "--raw", "--format=s16le",
-                               "--rate=48000", "--channels=1", MonitorRecording().string()},
-      sound.clientSettings);
-  sound.pipeReader.emplace(std::vector<std::string>{"sh", "-c", "exec cat \"$0\" >\"$1\"",
-                                                    (sound.folder / "pipe").string(),
-                                                    PipeRecording().string()});
-  return Eventually([] { return Recording(MonitorRecording()).size() > 48000; }, 10ms, 10s);
+  const auto ready = [] {
+    return fs::exists(sound.folder / "native") && fs::exists(sound.folder / "pipe");
+  };
+  if (!Eventually(ready, 10ms, 10s)) return false;
+  const fs::path monitorPipe = sound.folder / "monitor";
+  if (mkfifo(monitorPipe.c_str(), 0600) != 0) return false;
+  sound.monitor = std::make_unique<Recording>(monitorPipe);
+  sound.piped = std::make_unique<Recording>(sound.folder / "pipe");
+  // Read in pieces of a few milliseconds, as the sink plays them; that also keeps the sink's own
+  // latency as low as a sound card's.
+  sound.recorder.emplace(std::vector<std::string>{"parec", "--device=speakers.monitor", "--raw",
+                                                  "--format=s16le", "--rate=48000", "--channels=1",
+                                                  "--latency-msec=2", monitorPipe.string()},
+                         sound.clientSettings);
+  return Eventually([] { return sound.monitor->Size() > 48000; }, 10ms, 10s);
 }
 
 void StopServer() {
-  sound.pipeReader.reset();
   sound.recorder.reset();
   sound.server.reset();
+  sound.monitor.reset();
+  sound.piped.reset();
   fs::remove_all(sound.folder);
 }
 
-std::vector<std::string> ClientSettings() {
+std::vector<std::string> ClientSettings(const std::vector<std::string>& more = {}) {
   std::vector<std::string> settings = sound.clientSettings;
   settings.push_back(DisplaySetting());
+  settings.insert(settings.end(), more.begin(), more.end());
   return settings;
 }
 
@@ -158,107 +236,106 @@ Program SilentPlayer() {
 // Longer than the beep, so that a key is never thrown away during one.
 constexpr auto BeepIsOver = 450ms;
 
-// A lesson that has opened its output closes it after a second of silence.
+// A program that has opened its output closes it after a second of silence.
 constexpr auto OutputClosed = 2500ms;
 
-struct Beeps {
-  std::vector<double> idle, running, othersRunning, suspended;
-  std::vector<double> bare, bareOthersRunning, bareSuspended;
-  std::vector<double> serverWaits, serverWaitsOthersRunning, serverWaitsSuspended;
-  double waitingShare = 0;
-};
-
-void PressForBeep(const Program& lesson) {
-  Press("Return");
-  AwaitSleep(lesson, BeepIsOver);
-}
-
-double LengthOfOne(const std::function<void()>& action,
-                   const fs::path& recording = MonitorRecording()) {
-  const std::vector<Stretch> heard = HeardDuring(action, 1, recording);
-  if (heard.size() != 1) std::printf("  heard %zu tones for one\n", heard.size());
-  return heard.empty() ? 0 : heard.front().LengthMs();
-}
-
-double BareBeep(std::vector<double>& waits, const std::vector<std::string>& sink = {},
-                const fs::path& recording = MonitorRecording()) {
-  std::vector<std::string> settings = sound.clientSettings;
-  settings.insert(settings.end(), sink.begin(), sink.end());
-  return LengthOfOne(
-      [&] {
-        Program bare({bareTonePath}, settings);
-        if (ExitCodeOf(bare) == 0) waits.push_back(std::atof(OutputOf(bare).c_str()));
-      },
-      recording);
-}
-
-void MeasureBeeps(const char* quizLesson, Beeps& beeps, bool first) {
-  const Program lesson({quizLesson}, ClientSettings());
-  Eventually(EnterBoxShows);
-  AwaitSleep(lesson, 150ms);
-  Press("Return");
-  // At the first question; an empty answer only beeps.
-  AwaitSleep(lesson, OutputClosed);
-  beeps.idle.push_back(LengthOfOne([&] { PressForBeep(lesson); }));
-  const std::vector<Stretch> twice = HeardDuring(
-      [&] {
-        PressForBeep(lesson);
-        PressForBeep(lesson);
-      },
-      2);
-  if (twice.size() == 2) beeps.running.push_back(twice[1].LengthMs());
-  std::this_thread::sleep_for(OutputClosed);
-  if (first) {
-    const double usedBefore = CpuMilliseconds(lesson).value_or(0);
-    std::this_thread::sleep_for(5s);
-    beeps.waitingShare = (CpuMilliseconds(lesson).value_or(0) - usedBefore) / 50;
-  }
-
-  const Program player = SilentPlayer();
-  std::this_thread::sleep_for(500ms);
-  beeps.othersRunning.push_back(LengthOfOne([&] { PressForBeep(lesson); }));
-  // Alone beside the other program, with the lesson's output closed.
-  std::this_thread::sleep_for(OutputClosed);
-  beeps.bareOthersRunning.push_back(BareBeep(beeps.serverWaitsOthersRunning));
-}
-
-// The lesson's output closes a second after a beep, and the sink is suspended a second later.
+// The program's output closes a second after a beep, and the sink is suspended a second later.
 constexpr auto SinkSuspended = 3500ms;
 
-// Through the sink that each fresh output must wake from its suspension.
-void MeasureSuspendedBeeps(const char* quizLesson, Beeps& beeps) {
-  const std::vector<std::string> sink = {"PULSE_SINK=suspending"};
-  std::vector<std::string> settings = ClientSettings();
-  settings.insert(settings.end(), sink.begin(), sink.end());
-  const Program lesson({quizLesson}, settings);
-  Eventually(EnterBoxShows);
-  AwaitSleep(lesson, 150ms);
-  Press("Return");
-  for (int beep = 0; beep < 2; ++beep) {
-    AwaitSleep(lesson, SinkSuspended);
-    beeps.suspended.push_back(LengthOfOne([&] { PressForBeep(lesson); }, PipeRecording()));
-  }
-  std::this_thread::sleep_for(SinkSuspended);
-  beeps.bareSuspended.push_back(BareBeep(beeps.serverWaitsSuspended, sink, PipeRecording()));
+// A beep: how long after its key it reached the sink, and how long it lasted.
+struct Beep {
+  double lagMs, lengthMs;
+};
+
+// The figures of one program, each from one case.
+struct Beeps {
+  std::vector<Beep> idle, running, othersPlaying, suspended;
+};
+
+// The beep of one press of ENTER, once the program has slept for a while.
+std::optional<Beep> BeepAfter(const Program& program, std::chrono::milliseconds quiet,
+                              Recording& recording) {
+  AwaitSleep(program, quiet);
+  Clock::time_point pressed;
+  const std::vector<Stretch> heard = HeardDuring(
+      [&] {
+        Press("Return");
+        pressed = Clock::now();
+        AwaitSleep(program, BeepIsOver);
+      },
+      1, recording);
+  if (heard.size() != 1) std::printf("  heard %zu tones for one\n", heard.size());
+  if (heard.empty()) return std::nullopt;
+  return Beep{MillisecondsBetween(pressed, recording.TimeOf(heard.front().first)),
+              heard.front().LengthMs()};
 }
 
-void ReportLengths(const char* label, const std::vector<double>& lengths, bool mustBeWhole) {
-  if (lengths.empty()) {
+void Keep(std::vector<Beep>& beeps, const std::optional<Beep>& beep) {
+  if (beep) beeps.push_back(*beep);
+}
+
+// Once the program shows the "Press ENTER" box, a lesson is taken to its first question, where an
+// empty answer only beeps.
+void ReadyToBeep(const Program& program, bool isLesson) {
+  Eventually(EnterBoxShows);
+  AwaitSleep(program, 150ms);
+  if (isLesson) Press("Return");
+}
+
+// Through the recorded sink: with the program's output closed, still open from the beep before,
+// and closed while another program keeps the sink playing.
+void MeasureBeeps(const std::vector<std::string>& command, bool isLesson, Beeps& beeps,
+                  std::optional<double>* waitingShare) {
+  Eventually([] { return !EnterBoxShows(); });
+  const Program program(command, ClientSettings());
+  ReadyToBeep(program, isLesson);
+  Keep(beeps.idle, BeepAfter(program, OutputClosed, *sound.monitor));
+  Keep(beeps.running, BeepAfter(program, 0ms, *sound.monitor));
+  if (waitingShare != nullptr) {
+    AwaitSleep(program, OutputClosed);
+    const double usedBefore = CpuMilliseconds(program).value_or(0);
+    std::this_thread::sleep_for(5s);
+    *waitingShare = (CpuMilliseconds(program).value_or(0) - usedBefore) / 50;
+  }
+  const Program player = SilentPlayer();
+  std::this_thread::sleep_for(500ms);
+  Keep(beeps.othersPlaying, BeepAfter(program, OutputClosed, *sound.monitor));
+}
+
+// Through the sink that each fresh output must wake from its suspension.
+void MeasureSuspendedBeeps(const std::vector<std::string>& command, bool isLesson, Beeps& beeps) {
+  Eventually([] { return !EnterBoxShows(); });
+  const Program program(command, ClientSettings({"PULSE_SINK=suspending"}));
+  ReadyToBeep(program, isLesson);
+  Keep(beeps.suspended, BeepAfter(program, SinkSuspended, *sound.piped));
+}
+
+void ReportLags(const char* label, const std::vector<Beep>& lesson, const std::vector<Beep>& bare) {
+  if (lesson.empty() || bare.empty()) {
     std::printf("%-28s none heard  %s\n", label, Verdict(false));
     return;
   }
-  const auto [shortest, longest] = std::ranges::minmax(lengths);
-  const bool whole = shortest >= 345 && longest <= 365;
-  std::printf("%-28s %6.1f ms, %5.1f to %5.1f (350)  %s\n", label, Median(lengths), shortest,
-              longest, mustBeWhole ? Verdict(whole) : "");
+  const auto lags = [](const std::vector<Beep>& beeps) {
+    std::vector<double> figures;
+    for (const Beep& beep : beeps) figures.push_back(beep.lagMs);
+    return Median(figures);
+  };
+  const double extra = lags(lesson) - lags(bare);
+  std::printf("%-28s %9.1f %9.1f %+7.1f %+7.0f  %s\n", label, lags(lesson), lags(bare), extra,
+              MostExtraLagMs, Verdict(extra <= MostExtraLagMs));
 }
 
-// How long the server kept a fresh stream of the bare program waiting before it began to play. The
-// figure is a buffer or two short, so that about -20 ms means no wait at all.
-void ReportWaits(const char* label, const std::vector<double>& waits) {
-  if (waits.empty()) return;
-  const auto [shortest, longest] = std::ranges::minmax(waits);
-  std::printf("%-28s %6.0f ms, %5.0f to %5.0f\n", label, Median(waits), shortest, longest);
+void ReportLengths(const char* label, const std::vector<Beep>& beeps, bool mustBeWhole) {
+  if (beeps.empty()) {
+    std::printf("%-28s none heard  %s\n", label, Verdict(false));
+    return;
+  }
+  std::vector<double> lengths;
+  for (const Beep& beep : beeps) lengths.push_back(beep.lengthMs);
+  const auto [shortest, longest] = std::ranges::minmax(lengths);
+  const bool whole = shortest >= 345 && longest <= 375;
+  std::printf("%-28s %6.1f ms, %5.1f to %5.1f (345 to 375)  %s\n", label, Median(lengths), shortest,
+              longest, mustBeWhole ? Verdict(whole) : "");
 }
 
 // The lesson starts with a rocket that rises to a rising tone, and a frame that zooms out to a
@@ -285,8 +362,8 @@ Tune MeasureTune(const char* tuneLesson) {
         // The sound may lag the pictures by as much as the server was slow to start it.
         std::this_thread::sleep_for(3s);
       },
-      1);
-  tune.seenMs = std::chrono::duration<double, std::milli>(end - start).count();
+      1, *sound.monitor);
+  tune.seenMs = MillisecondsBetween(start, end);
   if (heard.empty()) return tune;
   if (heard.size() > 1) std::printf("  the tune had %zu pieces\n", heard.size());
   const std::vector<double>& edges = heard.front().edgesMs;
@@ -336,7 +413,8 @@ void MeasureWithoutSound(const char* quizLesson) {
   AwaitSleep(lesson, 150ms);
   Press("Return");
   AwaitSleep(lesson, 150ms);
-  PressForBeep(lesson);
+  Press("Return");
+  AwaitSleep(lesson, BeepIsOver);
   Press("F10");
   Eventually([] { return PageShows("stop the lesson immediately."); });
   AwaitSleep(lesson, 150ms);
@@ -349,35 +427,40 @@ void MeasureWithoutSound(const char* quizLesson) {
 
 }  // namespace
 
-void MeasureSound(const char* quizLesson, const char* tuneLesson, const char* bareTone) {
+void MeasureSound(const char* quizLesson, const char* tuneLesson, const char* bareProgram) {
   if (!StartServer()) {
     std::printf("%-28s no private sound server could be started  %s\n", "sound", Verdict(false));
     StopServer();
     return;
   }
-  bareTonePath = bareTone;
-  Beeps beeps;
+  const std::vector<std::string> lessonCommand = {quizLesson};
+  const std::vector<std::string> bareCommand = {bareProgram, "beep"};
+  Beeps lesson, bare;
+  std::optional<double> waitingShare;
   std::vector<Tune> tunes;
+  // In turns, so that a change in the machine's load falls on both alike.
   for (int run = 0; run < Runs; ++run) {
-    beeps.bare.push_back(BareBeep(beeps.serverWaits));
-    MeasureBeeps(quizLesson, beeps, run == 0);
-    MeasureSuspendedBeeps(quizLesson, beeps);
+    MeasureBeeps(bareCommand, false, bare, nullptr);
+    MeasureBeeps(lessonCommand, true, lesson, run == 0 ? &waitingShare : nullptr);
+    MeasureSuspendedBeeps(bareCommand, false, bare);
+    MeasureSuspendedBeeps(lessonCommand, true, lesson);
     tunes.push_back(MeasureTune(tuneLesson));
   }
-  std::printf("\ntones heard, medians of %d\n", Runs);
-  ReportLengths("beep, idle output", beeps.idle, true);
-  ReportLengths("beep, output running", beeps.running, true);
-  ReportLengths("beep, others playing", beeps.othersRunning, true);
-  ReportLengths("beep, output suspended", beeps.suspended, true);
-  ReportLengths("bare SDL, idle output", beeps.bare, false);
-  ReportLengths("bare SDL, others playing", beeps.bareOthersRunning, false);
-  ReportLengths("bare SDL, output suspended", beeps.bareSuspended, false);
-  ReportWaits("server's wait, idle output", beeps.serverWaits);
-  ReportWaits("server's wait, others playing", beeps.serverWaitsOthersRunning);
-  ReportWaits("server's wait, suspended", beeps.serverWaitsSuspended);
+  std::printf("\ntones heard, medians of %-4d %9s %9s %7s %7s\n", Runs, "linkup06", "bare SDL",
+              "later", "limit");
+  ReportLags("key to beep, idle output, ms", lesson.idle, bare.idle);
+  ReportLags("key to beep, output open", lesson.running, bare.running);
+  ReportLags("key to beep, others playing", lesson.othersPlaying, bare.othersPlaying);
+  ReportLags("key to beep, sink suspended", lesson.suspended, bare.suspended);
+  ReportLengths("beep, idle output", lesson.idle, true);
+  ReportLengths("beep, output open", lesson.running, true);
+  ReportLengths("beep, others playing", lesson.othersPlaying, true);
+  ReportLengths("beep, sink suspended", lesson.suspended, true);
+  ReportLengths("bare SDL, idle output", bare.idle, false);
+  ReportLengths("bare SDL, sink suspended", bare.suspended, false);
   ReportTunes(tunes);
   std::printf("%-28s %.3f%% of a core (at most 0.1%%)  %s\n", "waiting, its output closed",
-              beeps.waitingShare, Verdict(beeps.waitingShare <= 0.1));
+              waitingShare.value_or(100), Verdict(waitingShare.value_or(100) <= 0.1));
   MeasureWithoutSound(quizLesson);
   StopServer();
 }
