@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <optional>
 
@@ -36,12 +35,6 @@ SDL_AudioDeviceID device = 0;
 std::mutex waveLock;
 ToneWave wave;
 
-// The tone keeps its own time: only the times between its changes matter.
-Microseconds Now() {
-  const auto reading = std::chrono::steady_clock::now().time_since_epoch();
-  return std::chrono::duration_cast<std::chrono::microseconds>(reading).count();
-}
-
 bool ToneWaiting() {
   const std::scoped_lock lock(waveLock);
   return ToneAsked(wave);
@@ -55,7 +48,7 @@ bool LongSilent() {
 void FillBuffer(void*, Uint8* buffer, int bytes) {
   const std::scoped_lock lock(waveLock);
   const bool wasSilent = WaveSilentFor(wave, CloseAfterSilentSamples);
-  FillWave(wave, Now(), std::span(reinterpret_cast<Sint16*>(buffer), bytes / sizeof(Sint16)));
+  FillWave(wave, HostNow(), std::span(reinterpret_cast<Sint16*>(buffer), bytes / sizeof(Sint16)));
   if (!wasSilent && WaveSilentFor(wave, CloseAfterSilentSamples)) SDL_SemPost(newsForKeeper);
 }
 
@@ -102,7 +95,7 @@ void KeepOnlyLatestTone() {
   const std::scoped_lock lock(waveLock);
   const int latest = wave.lastAsked;
   wave = ToneWave{};
-  AskTone(wave, Now(), latest);
+  AskTone(wave, HostNow(), latest);
 }
 
 // Counted in samples played, so that the last of a tone has left the device before it is closed;
@@ -122,14 +115,14 @@ int KeepDevice(void*) {
   while (!shuttingDown) {
     if (!ToneWaiting()) {
       SDL_SemWait(newsForKeeper);
-    } else if (missed && Now() - *missed < LookAgainAfter) {
+    } else if (missed && HostNow() - *missed < LookAgainAfter) {
       ForgetAskedTones();
     } else if (Quietly(OpenDevice)) {
       missed.reset();
       if (!PlayUntilLongSilence()) KeepOnlyLatestTone();
       CloseDevice();
     } else {
-      missed = Now();
+      missed = HostNow();
       ForgetAskedTones();
       CloseDevice();
     }
@@ -152,7 +145,7 @@ void StartKeeper() {
 void HostSetTone(int hertz) {
   {
     const std::scoped_lock lock(waveLock);
-    AskTone(wave, Now(), std::max(hertz, 0));
+    AskTone(wave, HostNow(), std::max(hertz, 0));
   }
   static bool keeperStarted = false;
   if (hertz > 0 && !keeperStarted) {
