@@ -315,13 +315,14 @@ void ReportLags(const char* label, const std::vector<Beep>& lesson, const std::v
     std::printf("%-28s none heard  %s\n", label, Verdict(false));
     return;
   }
-  const auto lags = [](const std::vector<Beep>& beeps) {
+  const auto medianLag = [](const std::vector<Beep>& beeps) {
     std::vector<double> figures;
     for (const Beep& beep : beeps) figures.push_back(beep.lagMs);
     return Median(figures);
   };
-  const double extra = lags(lesson) - lags(bare);
-  std::printf("%-28s %9.1f %9.1f %+7.1f %+7.0f  %s\n", label, lags(lesson), lags(bare), extra,
+  const double lessonLag = medianLag(lesson), bareLag = medianLag(bare);
+  const double extra = lessonLag - bareLag;
+  std::printf("%-28s %9.1f %9.1f %+7.1f %+7.0f  %s\n", label, lessonLag, bareLag, extra,
               MostExtraLagMs, Verdict(extra <= MostExtraLagMs));
 }
 
