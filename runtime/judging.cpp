@@ -70,9 +70,9 @@ bool BlanksSetOffThousands(std::string_view number) {
   return true;
 }
 
-// The punctuation goes first, so that a point with a blank after it leaves a blank inside the
-// number, as in "0 . 5", and not a number. A blank that it leaves at the end, as of "254 .", stood
-// after the number and not in it.
+// Where blanks count, the punctuation goes first, so that a point with a blank after it leaves a
+// blank inside the number, as in "0 . 5", and not a number. A blank that it leaves at the end, as
+// of "254 .", stood after the number and not in it.
 std::optional<Real6> ValueOfAnswer(Text255 answer) {
   TrimLeading(answer);
   if (JudgeNoPunct) RemovePunctuationOfNumber(answer);
@@ -86,14 +86,24 @@ std::optional<Real6> ValueOfAnswer(Text255 answer) {
 // for it, since it would take 2 for 22 and then name a number that was never typed.
 enum class Numbers { ByValue, ByValueOrText };
 
+// Tolerant spelling squeezes the blanks out of a word before it is compared, and a number is read
+// without them too, so that "1 6" is 16 there. Otherwise a blank inside a number counts only where
+// it sets off the thousands.
+bool MatchesNumberAlternative(Real6 number, const Text255& alternative, Text255 answer,
+                              Numbers numbers) {
+  if (JudgeFuzzy) RemoveSpaces(answer);
+  if (ValueOfAnswer(answer) == number) return true;
+  return numbers == Numbers::ByValueOrText &&
+         Normalised(answer, RemovePunctuation) == Normalised(alternative, RemovePunctuation);
+}
+
 bool MatchesAlternative(const Text255& alternative, const Text255& answer, Numbers numbers) {
-  const Text255 wanted = Normalised(alternative, RemovePunctuation);
-  const Text255 typed = Normalised(answer, RemovePunctuation);
   // A slip in a number makes another number, which must not be judged right.
   if (const std::optional<Real6> number = ParseNumber(Trimmed(alternative).View())) {
-    if (ValueOfAnswer(answer) == number) return true;
-    return numbers == Numbers::ByValueOrText && typed == wanted;
+    return MatchesNumberAlternative(*number, alternative, answer, numbers);
   }
+  const Text255 wanted = Normalised(alternative, RemovePunctuation);
+  const Text255 typed = Normalised(answer, RemovePunctuation);
   return typed == wanted || (JudgeFuzzy && typed.Length() < 2 * wanted.Length() &&
                              IsCloseMatch(Squeezed(wanted), Squeezed(typed)));
 }

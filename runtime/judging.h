@@ -66,7 +66,8 @@ void AddWrongReal(Real6 value, const Text255& feedback);
 
 // Whether the answer matches. The two number kinds look at the last line read, not at `answer`.
 // An alternative that is a number is matched by that value however it is written, and by no other.
-// A blank inside the answer's number counts only where it sets off the thousands, as in "1 849".
+// Where spelling is tolerant, a blank inside the answer's number counts for nothing, as it does in
+// a word; elsewhere it counts only where it sets off the thousands, as in "1 849".
 bool MatchAnswer(const Text255& pattern, const Text255& answer, PatternKind kind);
 
 // Whether the answer matches, where an alternative that is a number also takes an answer written

@@ -36,14 +36,51 @@ TEST_F(Judging, ANumberGoesByItsValueAndHasNoCloseMatch) {
          {"rxy|.45", {"rxyy", ".45", "0.450"}, {"45"}}});
 }
 
-TEST_F(Judging, ABlankInsideANumberOnlySetsOffItsThousands) {
-  Check(
-      {{"1849", {"1 849", " 1 849. ", "1,849", "1 849.0"}, {"18 49", "184 9", "1  849", "1 8490"}},
-       {"12345", {"12 345", "+12 345"}, {"1 2345", "123 45", "1 23 45"}},
-       {"1000000.5", {"1 000 000.5"}, {"1 000 0000.5", "1000 000.5", "1 000 000. 5"}},
-       {"254", {"254 .", "254!"}, {"2 54", "25 4", "+ 254"}},
-       {".5", {"0.5", ".5 ."}, {"0 . 5", ". 5", "+ .5", "0 5"}},
-       {"5", {"5 ."}, {"5. 0", "0 . 5", ". 5"}}});
+TEST_F(Judging, ABlankInsideANumberCountsForNothingWhereSpellingIsTolerantElseOnlyByThousands) {
+  // Whether the answer matches with tolerant spelling, and with exact spelling.
+  const struct {
+    const char *pattern, *answer;
+    bool tolerant, exact;
+  } cases[] = {{"16", "1 6", true, false},
+               {"-12", "- 12", true, false},
+               {"0.5|.5", "0 . 5", true, false},
+               {".5", ". 5", true, false},
+               {".5", "+ .5", true, false},
+               {"5", "5. 0", true, false},
+               {"254", "2 54", true, false},
+               {"254", "25 4", true, false},
+               {"254", "+ 254", true, false},
+               {"1849", "18 49", true, false},
+               {"1849", "184 9", true, false},
+               {"1849", "1  849", true, false},
+               {"12345", "1 2345", true, false},
+               {"12345", "1 23 45", true, false},
+               {"1000000.5", "1000 000.5", true, false},
+               {"1000000.5", "1 000 000. 5", true, false},
+               {"1849", "1 849", true, true},
+               {"1849", " 1 849. ", true, true},
+               {"1849", "1,849", true, true},
+               {"1849", "1 849.0", true, true},
+               {"12345", "+12 345", true, true},
+               {"1000000.5", "1 000 000.5", true, true},
+               {"254", "254 .", true, true},
+               {"254", "254!", true, true},
+               {"5", "5 .", true, true},
+               {".5", ".5 .", true, true},
+               {".5", "0 5", false, false},
+               {"5", "0 . 5", false, false},
+               {"5", ". 5", false, false},
+               {"1849", "1 8490", false, false},
+               {"1000000.5", "1 000 0000.5", false, false},
+               {"22", "2", false, false},
+               {"26", "2 26", false, false},
+               {"-999", "- 99", false, false}};
+  for (const auto& [pattern, answer, tolerant, exact] : cases) {
+    SetJudging(TolerantSpelling);
+    EXPECT_EQ(MatchAnswer(pattern, answer, PatternText), tolerant) << answer << " for " << pattern;
+    SetJudging(ExactSpelling);
+    EXPECT_EQ(MatchAnswer(pattern, answer, PatternText), exact) << answer << " for " << pattern;
+  }
 }
 
 TEST_F(Judging, EachSwitchCanBeMadeStrict) {

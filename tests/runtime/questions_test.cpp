@@ -91,7 +91,8 @@ TEST_F(Questions, AWrongNumberIsNeverTakenByAMatchThatIsOnlyClose) {
                {"12", "26", "226", "What?"},         {"12", "26", "266", "What?"},
                {"8", "10", "100", "What?"},          {"8", "10", "1.0", "Not that."},
                {"3", "-999", "-99", "What?"},        {"3", "3", ".3", "What?"},
-               {"263", "254", "2 54", "What?"},      {"263", "254", "254.0", "Not that."},
+               {"13", "22", "2 2", "Not that."},     {"3", "-999", "- 99", "What?"},
+               {"263", "254", "2 54", "Not that."},  {"263", "254", "254.0", "Not that."},
                {"3", "0.3|.3", ".3", "Not that."},   {"up", "upper", "uper", "Not that."},
                {"7", "lower|4", "lowr", "Not that."}};
   for (const auto& [right, wrong, answer, feedback] : cases) {

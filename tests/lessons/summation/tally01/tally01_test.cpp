@@ -133,6 +133,40 @@ TEST(Tally01, ANumberNearTheAnticipatedOneIsNotToldItsMistake) {
   EXPECT_EQ(told, 0);
 }
 
+TEST(Tally01, ABlankInsideANumberCountsForNothing) {
+  // Such as 1 6 for the lower index 16, and 2 2 for the upper index 22, which is told its mistake.
+  const auto spaced = [](int number) { return std::to_string(number).insert(1, " "); };
+  int typed = 0;
+  int told = 0;
+  for (int seed = 0; seed < 10; ++seed) {
+    bool typedOther = false;
+    int worked = 0;
+    const auto student = [&, right = RightStudent()]() mutable {
+      if (WhatIsAwaited() == Awaiting::EnterKey) {
+        told += typedOther && (ScreenShows("No. That's the") || ScreenShows("Perhaps you forgot"));
+        typedOther = false;
+        return Enter;
+      }
+      if (WhatIsAwaited() != Awaiting::Answer) return right();
+      if (Tries > 0) return spaced(worked) + Enter;
+      worked = WorkedOutAnswer();
+      // The anticipated wrong answer goes first in the first pass of each drill, so that it ends.
+      const int asked = QuestionsAsked;
+      const int other = WrongList.count > 0 ? OtherAnswer() : 0;
+      if ((asked >= 4 && asked != 8 && asked != 9) || other < 10 || other == worked) {
+        return spaced(worked) + Enter;
+      }
+      ++typed;
+      typedOther = true;
+      return spaced(other) + Enter;
+    };
+    EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty());
+    EXPECT_EQ(QuestionsRight, QuestionsAsked) << "seed " << seed;
+  }
+  EXPECT_GE(typed, 10);
+  EXPECT_EQ(told, typed);
+}
+
 TEST(Tally01, DrillsRepeatInWholePassesUntilEnoughAreRightAtOnce) {
   struct Case {
     std::set<int> slips;  // the questions, from 0, that are right only at the second try
