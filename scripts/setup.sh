@@ -20,7 +20,7 @@ install_packages() {
   read -ra missing <<<"$(missing_packages "${needed[@]}")"
   [ ${#missing[@]} -gt 0 ] || return 0
   if [ "$(id -u)" != 0 ]; then
-    command -v sudo >/dev/null || ask_for_root "${missing[*]}" "${2:-}"
+    may_use_sudo || ask_for_root "${missing[*]}" "${2:-}"
     sudo=(sudo)
   fi
   echo "Installing ${missing[*]}" >&2
@@ -106,6 +106,25 @@ ask_for_root() {
   exit 1
 }
 
+# Whether the user may use sudo, as far as can be told without asking for a password that they may
+# not have: sudo lets them in already, or they are in a group that sudo lets in.
+may_use_sudo() {
+  command -v sudo >/dev/null || return 1
+  sudo -n true 2>/dev/null && return 0
+  [[ " $(id -nG) " =~ \ (sudo|admin|wheel)\  ]]
+}
+
+# The opening of each command: ends it, saying what to do, unless the user can build in the folder
+# and the packages are there or can be installed; then, where it was started through sudo, goes on
+# as the user who started it:
+# set_up FOLDER "PACKAGE..." "PACKAGE THAT ./test WILL NEED..." COMMAND [ARGUMENT...]
+set_up() {
+  require_build_folder "$1"
+  install_packages "$2" "$3"
+  shift 3
+  leave_sudo "$@"
+}
+
 # When the command was started through sudo, does the rest of it as the user who started it, so
 # that what it builds stays theirs: leave_sudo COMMAND [ARGUMENT...]. That is only where the
 # checkout is that user's, for from a root shell that sudo opened it may be root's, in a folder
@@ -134,23 +153,51 @@ build() {
 # Ends the command, saying what to do, unless the user can build in the folder: its files must be
 # theirs and they must be able to write it, or the folder that is to hold it.
 require_build_folder() {
-  require_own_folder "$1"
-  local folder=$1
-  while [ ! -e "$folder" ]; do
-    folder=$(dirname -- "$folder")
+  local nearest=$1
+  while [ ! -e "$nearest" ]; do
+    nearest=$(dirname -- "$nearest")
   done
-  [ ! -w "$folder" ] || return 0
-  folder=$(absolute "$folder")
-  printf '%s cannot build in %s: you cannot write there. ' "$(quoted "$0")" "$(quoted "$folder")" >&2
-  if [ ! -w . ]; then
-    echo "Copy the folder to one of yours and work there, for instance:" \
-      "cp -r $(quoted "$PWD") ~/lessons && cd ~/lessons" >&2
-  elif [ "$(stat -c %u "$folder")" = "$(id -u)" ]; then
+  # Where the checkout cannot be written either, that is what to mend, whoever built in it.
+  [ -w "$nearest" ] || [ -w . ] || cannot_write "$nearest" "$PWD"
+  require_own_folder "$1"
+  [ -w "$nearest" ] || cannot_write "$nearest" "$(absolute "$nearest")"
+}
+
+# Ends the command where the user cannot write in the folder, with what to do about the second
+# folder, which holds it: cannot_write FOLDER FOLDER-TO-MEND. A folder of the user's own is made
+# writable; a checkout that cannot be, such as one on a read-only mount, is copied to a free one.
+cannot_write() {
+  printf '%s cannot build in %s: you cannot write there. ' "$(quoted "$0")" \
+    "$(quoted "$(absolute "$1")")" >&2
+  local folder=$2 copy
+  if [ "$(stat -c %u "$folder")" = "$(id -u)" ] && ! on_read_only_mount "$folder"; then
     echo "Make it writable: chmod -R u+w $(quoted "$folder")" >&2
+  elif [ "$folder" = "$PWD" ]; then
+    # The copy leaves build/ behind, for CMake's cache there names the old path, and is made
+    # writable, for cp keeps the modes of what it copies.
+    copy="~/$(free_home_folder lessons)"
+    echo "Copy the folder to one of yours and work there, for instance:" \
+      "cp -r $(quoted "$PWD") $copy && chmod -R u+w $copy && rm -rf $copy/build && cd $copy" >&2
   else
     echo "Build in a folder of yours." >&2
   fi
   exit 1
+}
+
+# Whether the folder is on a file system that is mounted read-only, which not even root can write.
+on_read_only_mount() {
+  [[ ,$(findmnt -n -o OPTIONS -T "$1" 2>/dev/null), = *,ro,* ]]
+}
+
+# The name, or else the name with the first number from 2 that makes it, of no file or folder in
+# the home folder yet, so that a copy there never lands inside something else.
+free_home_folder() {
+  local name=$1 number=1
+  while [ -e "${HOME:-}/$name" ] || [ -L "${HOME:-}/$name" ]; do
+    number=$((number + 1))
+    name=$1-$number
+  done
+  echo "$name"
 }
 
 # Ends the command if the folder holds files that are not the user's, as a build run as root
@@ -166,7 +213,7 @@ require_own_folder() {
   {
     echo "$1/ holds files of $owner's, left by a build that $owner ran, and you cannot build there."
     echo "Make them yours as root, and then run $(quoted "$0") again:"
-    if command -v sudo >/dev/null; then
+    if may_use_sudo; then
       echo "  sudo chown -R $(quoted "$me"): $(quoted "$folder")"
     else
       echo "  su -c $(quoted "chown -R $(double_quoted "$me"): $(double_quoted "$folder")")"
@@ -237,13 +284,23 @@ lessons() {
   sed -n 's|^add_lesson([^/]*/\([[:alnum:]]*\).*|\1|p' lessons/CMakeLists.txt
 }
 
-# Ends the command, with the list of lessons, unless the name is one of them.
+# Ends the command, with the usage and the list of lessons, unless the name is one of them:
+# require_lesson NAME USAGE
 require_lesson() {
-  if ! grep -qxF -- "$1" <<<"$(lessons)"; then
-    echo "There is no lesson '$1'. The lessons are:" >&2
-    lessons | sed 's/^/  /' >&2
-    exit 2
-  fi
+  local lesson
+  while IFS= read -r lesson; do
+    [ "$lesson" != "$1" ] || return 0
+  done <<<"$(lessons)"
+  # A name with a newline or the like inside is shown as the shell writes it, on one line.
+  [[ $1 = *[[:cntrl:]]* ]] && printf -v lesson %q "$1" || lesson="'$1'"
+  refuse "There is no lesson $lesson." "$2" "The lessons are: $(lessons | paste -sd " ")"
+}
+
+# Ends the command as one that was given what it cannot use: what is wrong, the usage, and whatever
+# else helps: refuse "WHAT IS WRONG" USAGE [LINE...]
+refuse() {
+  printf '%s\n' "$@" >&2
+  exit 2
 }
 
 # run_tests FOLDER [CTEST OPTION...]

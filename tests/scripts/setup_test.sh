@@ -1,27 +1,35 @@
 #!/usr/bin/env bash
 # The set-up of the commands at the top of the project, on a machine whose apt-get, dpkg-query,
-# sudo, su, id, chown and cmake are stand-ins: what a user is told, and what is run for them.
+# sudo, su, id, chown and cmake are stand-ins: what a user is told, what is run for them, and what
+# the commands that they are told to type lead to.
 set -uo pipefail
 project=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 failures=0 passes=0
 my_uid=$(id -u)
 unshare=$(command -v unshare)
 mount=$(command -v mount)
+# Root without the power to override the modes of files, as a user is.
+unprivileged=("$(command -v setpriv)" --inh-caps=-dac_override,-dac_read_search \
+  --bounding-set=-dac_override,-dac_read_search)
+# Whether the folders that a user cannot write can be tried here.
+can_be_a_user() { [ "$my_uid" != 0 ] || "${unprivileged[@]}" true 2>/dev/null; }
 
 # The stand-ins record each call in $work/calls. Only these and the tools that the set-up uses are
 # on the PATH, so that a sudo of the machine's own is never found.
 mkdir "$work/bin"
-for tool in bash cat chmod cp dirname env find grep mkdir mktemp mv paste realpath rm sed seq stat tail tr; do
-  ln -s "$(command -v "$tool")" "$work/bin/$tool"
+for tool in bash cat chmod cp dirname env find findmnt grep mkdir mktemp mv paste realpath rm sed seq \
+  stat tail tr true; do
+  ln -s "$(type -P "$tool")" "$work/bin/$tool"
 done
 stand_in() {
   printf '#!%s\necho "%s $*" >>"%s/calls"\n%s\n' "$BASH" "$1" "$work" "$2" >"$work/bin/$1"
   chmod +x "$work/bin/$1"
 }
 stand_in dpkg-query '[ "$4" != "${INSTALLED:-}" ] || echo installed'
-stand_in id '[ "$1" = -un ] && echo student || echo "$FAKE_UID"'
+# The user is in sudo's group unless FAKE_GROUPS says otherwise.
+stand_in id 'case $1 in -un) echo student ;; -nG) echo "${FAKE_GROUPS-student sudo}" ;; *) echo "$FAKE_UID" ;; esac'
 stand_in nproc 'echo 4'
 stand_in cmake ''
 # apt writes its progress to the descriptor that APT::Status-Fd names, among dpkg's lines.
@@ -36,8 +44,11 @@ for i in $(seq 950); do
   echo "Unpacking package $i ..."
 done
 [ -z "${APT_FAILS:-}" ] || { echo "E: Unable to locate package libsdl2-dev"; exit 100; }'
+# sudo_stand_in EXIT-CODE-OF-sudo-v: it asks for a password, and lets in without one only where
+# SUDO_WITHOUT_PASSWORD is set.
 sudo_stand_in() {
   stand_in sudo '[ "$1" = -v ] && exit '"$1"'
+[ "$1" = -n ] && { [ -n "${SUDO_WITHOUT_PASSWORD:-}" ] || exit 1; shift; }
 [ "$1" = -u ] && exit 0
 exec "$@"'
 }
@@ -49,26 +60,35 @@ stand_in su '[ "$1" = -c ] && exec "$BASH" -c "$2"'
 
 # outcome NAME SHELL-CODE [FOLDER]: runs the code in a shell that has sourced the set-up, in a copy
 # of the project's commands in $work/FOLDER, and leaves its exit code in $code, its output in $out
-# and the calls in $calls. With ON_TERMINAL set, the output goes to a terminal. With IN_NAMESPACE set,
-# the code runs in a mount namespace of its own, as root there; with READ_ONLY set too, the copy is
-# mounted read-only in it.
+# and the calls in $calls. BEFORE is code run in the copy first. With ON_TERMINAL set, the output
+# goes to a terminal. With IN_NAMESPACE set, the code runs in a mount namespace of its own, as root
+# there; with READ_ONLY set too, the copy is mounted read-only in it. With UNPRIVILEGED set, root
+# runs the code as a user would, without the power to write where the modes do not let it.
 outcome() {
   name=$1
   dir=$work/${3:-project}
+  chmod -R u+w "$dir" 2>/dev/null
   rm -rf "$work/project" "$dir" "$work/calls" "$work/tmp"
   mkdir -p "$dir/scripts" "$dir/bench" "$dir/lessons" "$work/tmp"
   cp "$project/scripts/setup.sh" "$dir/scripts/"
   cp "$project/run" "$project/test" "$project/screens" "$dir/"
   cp "$project/bench/run" "$dir/bench/"
   cp "$project/lessons/CMakeLists.txt" "$dir/lessons/"
-  touch "$work/calls"
+  (cd "$dir" && eval "${BEFORE:-}")
+  in_folder "$dir" "$2"
+}
+
+# in_folder FOLDER SHELL-CODE: the same in a folder as it stands.
+in_folder() {
+  : >"$work/calls"
   local shell=("$BASH" -c "set -euo pipefail; source scripts/setup.sh; $2" ./run)
   if [ -n "${READ_ONLY:-}" ]; then
     shell=("$BASH" -c "$mount --bind . . && $mount -o remount,ro,bind . && cd . && exec \"\$@\"" - \
       "${shell[@]}")
   fi
   [ -z "${IN_NAMESPACE:-}" ] || shell=("$unshare" -rm "${shell[@]}")
-  printf '%q ' cd "$dir" >"$work/drive"
+  [ -z "${UNPRIVILEGED:-}" ] || [ "$my_uid" != 0 ] || shell=("${unprivileged[@]}" "${shell[@]}")
+  printf '%q ' cd "$1" >"$work/drive"
   printf '&& exec env PATH=%q TMPDIR=%q FAKE_UID=%q HOME=%q ' "$work/bin" "${TMPDIR_SEEN:-$work/tmp}" \
     "${FAKE_UID:-1000}" "$work/home" >>"$work/drive"
   printf '%q ' "${shell[@]}" >>"$work/drive"
@@ -91,6 +111,8 @@ expect() {
   fi
 }
 says() { grep -qF -- "$1" <<<"$out"; }
+# Whether the set-up did no more than look: no install, no build and no change of user.
+only_looked() { ! grep -qvE '^((id|dpkg-query) |$)' <<<"$calls"; }
 lines() { [ -z "$out" ] && echo 0 || wc -l <<<"$out"; }
 # Runs the command that the output shows after the text given, on its line or else on the next, as
 # the user would type it.
@@ -133,8 +155,15 @@ outcome "a user whom sudo refuses" 'install_packages "g++ libsdl2-dev" "g++ libs
 expect '[ $code = 1 ]'
 expect "says \"su -c 'apt-get update && apt-get install --no-install-recommends g++ libsdl2-dev xvfb'\""
 expect '! grep -q apt-get <<<"$calls"'
+# Nor is a user whom sudo does not let in asked for a password that would do nothing.
+FAKE_GROUPS=student outcome "a user whom sudo does not let in" 'install_packages "g++" "g++ xvfb"'
+expect '[ $code = 1 ] && says "su -c '"'"'apt-get update" && ! says "Installing"'
+expect '! grep -qE "^sudo (-v|apt-get)" <<<"$calls"'
 
 sudo_stand_in 0
+FAKE_GROUPS=student SUDO_WITHOUT_PASSWORD=1 outcome "a user whom sudo lets in without a password" \
+  'install_packages "g++"'
+expect '[ $code = 0 ] && grep -q "^sudo env DEBIAN_FRONTEND=noninteractive apt-get install" <<<"$calls"'
 outcome "a user with sudo" 'install_packages "g++ libsdl2-dev" "g++ libsdl2-dev xvfb"; echo went on'
 expect '[ $code = 0 ]'
 expect 'grep -qx "apt-get install -y -qq --no-install-recommends -o APT::Status-Fd=1 g++ libsdl2-dev" <<<"$calls"'
@@ -188,17 +217,23 @@ else
 fi
 
 # Every file here is the real user's, so to a user of another id they are someone else's. The
-# command to mend it is run as the user would type it, in a path with a blank and a quote.
-for with in sudo su; do
-  if [ $with = sudo ]; then sudo_stand_in 0; else rm -f "$work/bin/sudo"; fi
-  FAKE_UID=4242 outcome "a build folder of another user's, mended with $with" \
+# command to mend it is run as the user would type it, in a path with a blank and a quote: through
+# sudo by a user whom it lets in, and otherwise as root through su.
+while read -r sudo groups form; do
+  if [ "$sudo" = yes ]; then sudo_stand_in 0; else rm -f "$work/bin/sudo"; fi
+  FAKE_GROUPS=${groups//,/ } FAKE_UID=4242 outcome "a build folder of another user's, sudo $sudo, in $groups" \
     'mkdir -p build/x; ./run tally01' "my lesson's"
   expect '[ $code = 1 ] && says "build/ holds files of " && ! says "Building"'
   expect '! grep -q "^cmake" <<<"$calls"'
+  expect 'grep -q "^  $form " <<<"$out"'
   run_advice "Make them yours as root, and then run ./run again:"
   mended="chown [-R] [student:] [$work/my lesson's/build]"
   expect 'grep -qxF -- "$mended" <<<"$calls"'
-done
+done <<'END'
+yes student,sudo sudo
+no student su
+yes student su
+END
 if [ "$my_uid" = 0 ]; then
   mkdir -p "$work/build" && touch "$work/build/install_manifest.txt"
   chown -R 4242 "$work/build" && command chown 0 "$work/build/install_manifest.txt"
@@ -209,29 +244,85 @@ fi
 FAKE_UID=0 outcome "a build folder of another user's, to root" 'mkdir -p build; require_own_folder build; echo went on'
 expect 'says "went on"'
 
-# A checkout that cannot be written: one line that says so and what to do, before any install.
+# A checkout that cannot be written: one line that says so and what to do, before any install, also
+# where another user built in it. The copy that it asks for is made as typed, beside a ~/lessons
+# that is taken, and leaves the build folder behind, whose cache names the old path; ./run then
+# builds there.
 if "$unshare" -rm true 2>/dev/null; then
   for command in ./run ./test "./screens tally01" bench/run; do
     IN_NAMESPACE=1 READ_ONLY=1 outcome "$command in a read-only checkout" "$command" "my lesson's"
     expect '[ $code = 1 ] && [ "$(lines)" = 1 ] && says "cannot write there" && ! says "Installing"'
-    expect '[ -z "$calls" ]'
+    expect only_looked
   done
-  mkdir -p "$work/home"
+  rm -rf "$work/home" && mkdir -p "$work/home/lessons" && touch "$work/home/lessons/another checkout"
+  # To user 0 the checkout is their own, but a read-only mount cannot be made writable.
+  for uid in 1000 0; do
+    BEFORE='mkdir build && echo CMAKE_CACHEFILE_DIR:INTERNAL=/elsewhere/build >build/CMakeCache.txt' \
+      FAKE_UID=$uid IN_NAMESPACE=1 READ_ONLY=1 \
+      outcome "a read-only checkout that another built in, to user $uid" ./run "my lesson's"
+    expect '[ $code = 1 ] && [ "$(lines)" = 1 ] && says "cannot write there. Copy the folder"'
+    expect 'only_looked && says " ~/lessons-2 && "'
+  done
   run_advice "for instance:"
-  expect '[ -f "$work/home/lessons/run" ]'
+  expect '[ "$(ls "$work/home/lessons")" = "another checkout" ]'
+  expect '[ -f "$work/home/lessons-2/run" ] && [ ! -e "$work/home/lessons-2/build" ]'
+  in_folder "$work/home/lessons-2" './run tally01'
+  expect 'says "Building tally01" && grep -q "^cmake -S . -B build" <<<"$calls"'
 else
   echo "Skipped the read-only checkout: no mount namespace can be made here."
 fi
-if [ "$my_uid" != 0 ]; then
-  outcome "./run in a checkout without write permission" 'chmod a-w .; ./run' "my lesson's"
-  chmod u+w "$work/my lesson's"
-  expect '[ $code = 1 ] && [ "$(lines)" = 1 ] && says "cannot write there" && [ -z "$calls" ]'
-  FAKE_UID=$my_uid outcome "./run with a build folder of the user's without write permission" \
+
+# A checkout that its modes keep from being written: the user's own is made writable, and another's
+# is copied, and the copy made writable, for cp keeps the modes. Either way ./run then builds.
+if can_be_a_user; then
+  while IFS='#' read -r uid told advice folder; do
+    rm -rf "$work/home" && mkdir "$work/home"
+    BEFORE='mkdir build && chmod -R a-w .' UNPRIVILEGED=1 FAKE_UID=$uid \
+      outcome "a checkout without write permission, to user $uid" ./run "my lesson's"
+    expect '[ $code = 1 ] && [ "$(lines)" = 1 ] && says "cannot write there. " && says "$told $advice"'
+    expect only_looked
+    run_advice "$told"
+    expect '[ -z "$(find "$folder" ! -perm -u+w)" ]'
+    UNPRIVILEGED=1 FAKE_UID=$uid in_folder "$folder" './run tally01'
+    expect 'says "Building tally01" && grep -q "^cmake -S . -B build" <<<"$calls"'
+  done <<END
+$my_uid#Make it writable:#chmod -R u+w '$work/my lesson'\''s'#$work/my lesson's
+4242#for instance:#cp -r '$work/my lesson'\''s' ~/lessons && chmod -R u+w ~/lessons#$work/home/lessons
+END
+  UNPRIVILEGED=1 FAKE_UID=$my_uid outcome "a build folder of the user's without write permission" \
     'mkdir build; chmod a-w build; ./run' "my lesson's"
   expect '[ $code = 1 ] && [ "$(lines)" = 1 ] && says "cannot write there"'
   run_advice "Make it writable:"
-  expect '[ -w "$work/my lesson'"'"'s/build" ]'
+  expect '[ -z "$(find "$work/my lesson'"'"'s/build" ! -perm -u+w)" ]'
+else
+  echo "Skipped the checkouts without write permission: root cannot put off its powers here."
 fi
+
+# Arguments that a command cannot use: what is wrong, the usage, exit 2, and nothing started.
+while IFS='#' read -r command first usage; do
+  outcome "$command" "$command"
+  expect '[ $code = 2 ] && [ "$(sed -n 1p <<<"$out")" = "$first" ]'
+  expect '[ "$(sed -n 2p <<<"$out")" = "$usage" ] && [ -z "$calls" ]'
+done <<'END'
+./run tally01 tally02#./run starts one lesson, and was given 2 names.#usage: ./run [LESSON]
+./run $'tally01\nx'#There is no lesson $'tally01\nx'.#usage: ./run [LESSON]
+./run $'tally01\ntally02'#There is no lesson $'tally01\ntally02'.#usage: ./run [LESSON]
+./run tally#There is no lesson 'tally'.#usage: ./run [LESSON]
+./screens $'tally01\nx' right 1#There is no lesson $'tally01\nx'.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
+./screens tally01 right 1 extra#./screens takes at most three words, and was given 4.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
+./screens tally01 wrong 1#The student is right, mistaken or random, not wrong.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
+./screens tally01 random 4294967296#The seed 4294967296 is not a whole number from 0 to 2147483647.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
+./screens tally01 random 2147483648#The seed 2147483648 is not a whole number from 0 to 2147483647.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
+./screens tally01 random 18446744073709551617#The seed 18446744073709551617 is not a whole number from 0 to 2147483647.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
+./screens tally01 random -1#The seed -1 is not a whole number from 0 to 2147483647.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
+bench/run one two#bench/run builds in one folder, and was given 2 names.#usage: bench/run [BUILD_FOLDER]
+END
+# The largest seed, and one with leading zeros, which names the same screens as without them.
+for seed in 2147483647 007; do
+  FAKE_UID=0 outcome "./screens with the seed $seed" "./screens tally01 mistaken $seed"
+  expect 'grep -qx "cmake --build build --target tally01_screens --parallel 4" <<<"$calls"'
+  expect 'says "build/tests/lessons/tally01_screens"'
+done
 
 # What make says of a build with rule messages, a warning among them.
 cat >"$work/build_says" <<'END'
@@ -248,7 +339,7 @@ fi
 
 code=0 name="./screens without a lesson" calls=
 out=$("$project/screens" 2>&1) || code=$?
-expect '[ $code = 2 ] && says "usage: ./screens LESSON [right|mistaken|random] [SEED]"'
+expect '[ $code = 2 ] && says "usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]"'
 
 echo "$passes passed, $failures failed"
 [ $failures = 0 ]

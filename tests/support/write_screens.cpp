@@ -1,11 +1,12 @@
 // Plays a lesson and writes what it shows into a folder; ./screens builds and runs this.
 #include <png.h>
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "platform/sdl/scaling.h"
 #include "tests/support/play.h"
@@ -74,7 +75,13 @@ void WatchDelay(Microseconds length) {
 
 int main(int argc, char** argv) {
   const std::string kind = argc == 4 ? argv[2] : "";
-  const int seed = argc == 4 ? std::atoi(argv[3]) : 0;
+  // A seed is a whole non-negative int, written out in full: nothing is read past it or wrapped.
+  int seed = -1;
+  if (argc == 4) {
+    const std::string_view text = argv[3];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size()) seed = -1;
+  }
   const Student student = kind == "right"      ? RightStudent()
                           : kind == "mistaken" ? MistakenStudent(seed)
                           : kind == "random"   ? RandomStudent(seed, 1000)
