@@ -107,11 +107,11 @@ ask_for_root() {
 }
 
 # Whether the user may use sudo, as far as can be told without asking for a password that they may
-# not have: sudo lets them in already, or they are in a group that sudo lets in.
+# not have: without one, sudo -v still says whether it would let them in at all.
 may_use_sudo() {
   command -v sudo >/dev/null || return 1
-  sudo -n true 2>/dev/null && return 0
-  [[ " $(id -nG) " =~ \ (sudo|admin|wheel)\  ]]
+  local says
+  says=$(LC_ALL=C sudo -n -v 2>&1) || [[ $says = *"password is required"* ]]
 }
 
 # The opening of each command: ends it, saying what to do, unless the user can build in the folder

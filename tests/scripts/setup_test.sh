@@ -20,16 +20,15 @@ can_be_a_user() { [ "$my_uid" != 0 ] || "${unprivileged[@]}" true 2>/dev/null; }
 # on the PATH, so that a sudo of the machine's own is never found.
 mkdir "$work/bin"
 for tool in bash cat chmod cp dirname env find findmnt grep mkdir mktemp mv paste realpath rm sed seq \
-  stat tail tr true; do
-  ln -s "$(type -P "$tool")" "$work/bin/$tool"
+  stat tail tr; do
+  ln -s "$(command -v "$tool")" "$work/bin/$tool"
 done
 stand_in() {
   printf '#!%s\necho "%s $*" >>"%s/calls"\n%s\n' "$BASH" "$1" "$work" "$2" >"$work/bin/$1"
   chmod +x "$work/bin/$1"
 }
 stand_in dpkg-query '[ "$4" != "${INSTALLED:-}" ] || echo installed'
-# The user is in sudo's group unless FAKE_GROUPS says otherwise.
-stand_in id 'case $1 in -un) echo student ;; -nG) echo "${FAKE_GROUPS-student sudo}" ;; *) echo "$FAKE_UID" ;; esac'
+stand_in id '[ "$1" = -un ] && echo student || echo "$FAKE_UID"'
 stand_in nproc 'echo 4'
 stand_in cmake ''
 # apt writes its progress to the descriptor that APT::Status-Fd names, among dpkg's lines.
@@ -44,11 +43,18 @@ for i in $(seq 950); do
   echo "Unpacking package $i ..."
 done
 [ -z "${APT_FAILS:-}" ] || { echo "E: Unable to locate package libsdl2-dev"; exit 100; }'
-# sudo_stand_in EXIT-CODE-OF-sudo-v: it asks for a password, and lets in without one only where
-# SUDO_WITHOUT_PASSWORD is set.
+# sudo_stand_in EXIT-CODE-OF-sudo-v. Asked without a password, it says what sudo says to a user whom
+# SUDO_LETS_IN says it lets in (yes, the default), does not (no), or lets in without a password.
 sudo_stand_in() {
   stand_in sudo '[ "$1" = -v ] && exit '"$1"'
-[ "$1" = -n ] && { [ -n "${SUDO_WITHOUT_PASSWORD:-}" ] || exit 1; shift; }
+if [ "$1" = -n ]; then
+  case ${SUDO_LETS_IN:-yes} in
+    yes) echo "sudo: a password is required" >&2 ;;
+    no) echo "Sorry, user student may not run sudo on host." >&2 ;;
+    *) exit 0 ;;
+  esac
+  exit 1
+fi
 [ "$1" = -u ] && exit 0
 exec "$@"'
 }
@@ -156,12 +162,12 @@ expect '[ $code = 1 ]'
 expect "says \"su -c 'apt-get update && apt-get install --no-install-recommends g++ libsdl2-dev xvfb'\""
 expect '! grep -q apt-get <<<"$calls"'
 # Nor is a user whom sudo does not let in asked for a password that would do nothing.
-FAKE_GROUPS=student outcome "a user whom sudo does not let in" 'install_packages "g++" "g++ xvfb"'
+SUDO_LETS_IN=no outcome "a user whom sudo does not let in" 'install_packages "g++" "g++ xvfb"'
 expect '[ $code = 1 ] && says "su -c '"'"'apt-get update" && ! says "Installing"'
 expect '! grep -qE "^sudo (-v|apt-get)" <<<"$calls"'
 
 sudo_stand_in 0
-FAKE_GROUPS=student SUDO_WITHOUT_PASSWORD=1 outcome "a user whom sudo lets in without a password" \
+SUDO_LETS_IN=without-password outcome "a user whom sudo lets in without a password" \
   'install_packages "g++"'
 expect '[ $code = 0 ] && grep -q "^sudo env DEBIAN_FRONTEND=noninteractive apt-get install" <<<"$calls"'
 outcome "a user with sudo" 'install_packages "g++ libsdl2-dev" "g++ libsdl2-dev xvfb"; echo went on'
@@ -219,9 +225,9 @@ fi
 # Every file here is the real user's, so to a user of another id they are someone else's. The
 # command to mend it is run as the user would type it, in a path with a blank and a quote: through
 # sudo by a user whom it lets in, and otherwise as root through su.
-while read -r sudo groups form; do
-  if [ "$sudo" = yes ]; then sudo_stand_in 0; else rm -f "$work/bin/sudo"; fi
-  FAKE_GROUPS=${groups//,/ } FAKE_UID=4242 outcome "a build folder of another user's, sudo $sudo, in $groups" \
+while read -r lets_in form; do
+  if [ "$lets_in" = missing ]; then rm -f "$work/bin/sudo"; else sudo_stand_in 0; fi
+  SUDO_LETS_IN=$lets_in FAKE_UID=4242 outcome "a build folder of another user's, sudo: $lets_in" \
     'mkdir -p build/x; ./run tally01' "my lesson's"
   expect '[ $code = 1 ] && says "build/ holds files of " && ! says "Building"'
   expect '! grep -q "^cmake" <<<"$calls"'
@@ -230,9 +236,9 @@ while read -r sudo groups form; do
   mended="chown [-R] [student:] [$work/my lesson's/build]"
   expect 'grep -qxF -- "$mended" <<<"$calls"'
 done <<'END'
-yes student,sudo sudo
-no student su
-yes student su
+yes sudo
+missing su
+no su
 END
 if [ "$my_uid" = 0 ]; then
   mkdir -p "$work/build" && touch "$work/build/install_manifest.txt"
