@@ -323,12 +323,17 @@ done <<'END'
 ./screens tally01 random -1#The seed -1 is not a whole number from 0 to 2147483647.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
 bench/run one two#bench/run builds in one folder, and was given 2 names.#usage: bench/run [BUILD_FOLDER]
 END
-# The largest seed, and one with leading zeros, which names the same screens as without them.
-for seed in 2147483647 007; do
-  FAKE_UID=0 outcome "./screens with the seed $seed" "./screens tally01 mistaken $seed"
+# The largest seed is played, and one with leading zeros is played as the same number.
+while read -r seed played; do
+  BEFORE='mkdir -p build/tests/lessons && printf "#!%s\necho played \"\$*\"\n" "$BASH" \
+    >build/tests/lessons/tally01_screens && chmod +x build/tests/lessons/tally01_screens' \
+    FAKE_UID=0 outcome "./screens with the seed $seed" "./screens tally01 mistaken $seed"
   expect 'grep -qx "cmake --build build --target tally01_screens --parallel 4" <<<"$calls"'
-  expect 'says "build/tests/lessons/tally01_screens"'
-done
+  expect '[ $code = 0 ] && says "played build/screens/tally01-mistaken-$played mistaken $played"'
+done <<'END'
+2147483647 2147483647
+007 7
+END
 
 # What make says of a build with rule messages, a warning among them.
 cat >"$work/build_says" <<'END'
