@@ -1,6 +1,7 @@
 #include "platform/sdl/quiet.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -15,23 +16,37 @@ bool OpenClosedStandardStreams() {
   return true;
 }
 
-// Whether descriptor 2 is standard error, and not whatever file came by that number.
-const bool standardErrorIsOurs = OpenClosedStandardStreams();
+// A copy of standard error that silencing leaves alone. It is -1 before the program's files are
+// put in order, when descriptor 2 is still the one the user gave, and when no copy can be had.
+int userErrors = -1;
+bool filesInOrder = false;
+
+const bool standardErrorIsOurs = [] {
+  const bool ours = OpenClosedStandardStreams();
+  if (ours) userErrors = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  filesInOrder = true;
+  return ours && userErrors >= 0;
+}();
 
 }  // namespace
 
 bool Quietly(const std::function<bool()>& attempt) {
   if (!standardErrorIsOurs) return attempt();
-  const int terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-  if (terminal < 0) return attempt();
-
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (nowhere >= 0) {
     dup2(nowhere, STDERR_FILENO);
     close(nowhere);
   }
   const bool succeeded = attempt();
-  dup2(terminal, STDERR_FILENO);
-  close(terminal);
+  dup2(userErrors, STDERR_FILENO);
   return succeeded;
+}
+
+void SayToTheUser(std::string_view line) {
+  // Once the files are in order, descriptor 2 may be a file that came by that number.
+  const int stream = filesInOrder ? userErrors : STDERR_FILENO;
+  if (stream < 0) return;
+  char end = '\n';
+  iovec parts[] = {{const_cast<char*>(line.data()), line.size()}, {&end, 1}};
+  [[maybe_unused]] const ssize_t written = writev(stream, parts, 2);
 }

@@ -1,9 +1,14 @@
-// Turns SIGTERM and SIGINT into SDL_QUIT. SDL's own handler only sets a flag, and so misses a
-// signal that comes just before a wait or lands on another thread.
+// SIGTERM and SIGINT end a lesson at any moment. SDL's own handler only sets a flag, and so misses
+// a signal that comes just before a wait or lands on another thread; and it is of no use while
+// the program waits for a display that does not answer.
 #pragma once
 
-// Keeps the two signals pending. Threads inherit this, so it must come before the first of them.
-void HoldEndSignals();
+// Keeps the two signals for a thread of its own, which ends the program when one comes, as the
+// signal would, and says so to the user, naming the program and the display, when the start has
+// waited some seconds for that display. Threads inherit the blocking, so this must come before
+// the first of them. Without a thread to be had, the two signals end the program as they end any.
+void WatchEndSignals(const char* program, const char* display);
 
-// Posts SDL_QUIT when one of the two is pending; SDL's events must be running.
-void StartWatchingEndSignals();
+// From now on the two signals post SDL_QUIT, so the lesson ends in good order; SDL's events must
+// be running.
+void PostQuitOnEndSignals();

@@ -22,11 +22,21 @@ Scaling scaling;
 PagePixels shownPixels;
 Palette shownPalette;
 
+bool DriverLeftToUs() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  return chosen == nullptr || *chosen == '\0';
+}
+
+// The display that the user named, as the user named it; null when it is not X11's.
+const char* DisplayToReach() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  return DriverLeftToUs() || std::string_view(chosen) == "x11" ? std::getenv("DISPLAY") : nullptr;
+}
+
 bool StartVideo() {
   // X11, or XWayland on a Wayland desktop, unless the user names another driver. Without X11 SDL
   // would try its own Wayland driver, which can crash the program while opening the display.
-  const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  if (chosen == nullptr || *chosen == '\0') {
+  if (DriverLeftToUs()) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
   }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -102,13 +112,13 @@ ScreenOpening HostOpenScreen(const char* title) {
     SDL_SetWindowTitle(window, title);
     return ScreenOpening::Opened;
   }
-  HoldEndSignals();
+  WatchEndSignals(title, DisplayToReach());
   ScreenOpening opening = ScreenOpening::NoDisplay;
   if (!Quietly([&] { return (opening = OpenWindow(title)) == ScreenOpening::Opened; })) {
     HostCloseScreen();
     return opening;
   }
-  StartWatchingEndSignals();
+  PostQuitOnEndSignals();
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   // The first page is painted whole in any case, so it need not be painted again for these.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <netinet/in.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "tests/desktop/desktop.h"
 #include "tests/desktop/program.h"
@@ -245,6 +247,62 @@ TEST(NoX11Display, WaylandIsLeftToAUserWhoChoosesIt) {
     wayland.SendAway();
     EXPECT_EQ(wayland.connections > 0, reachesWayland);
     if (!reachesWayland) ExpectOneLineSayingWhyAndExitCode1(lesson, "needs a display");
+  }
+}
+
+// An X11 display on the loopback that takes every connection and never answers, as a hung server
+// or a stale forwarded display does.
+class SilentDisplay {
+ public:
+  SilentDisplay() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(socket_, 8) != 0 ||
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        ntohs(address.sin_port) < X11Port) {
+      ADD_FAILURE() << "no port for a display";
+    }
+    name = "127.0.0.1:" + std::to_string(ntohs(address.sin_port) - X11Port);
+  }
+  ~SilentDisplay() { close(socket_); }
+
+  std::string name;
+
+ private:
+  static constexpr int X11Port = 6000;
+  int socket_;
+};
+
+TEST(SilentDisplay, IsWaitedForAndTheEndSignalsEndTheWait) {
+  using Clock = std::chrono::steady_clock;
+  const struct {
+    int signal;
+    bool waitForTheLine;
+  } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGTERM, true}, {SIGINT, true}};
+  for (const auto& [signal, waitForTheLine] : cases) {
+    SCOPED_TRACE(testing::Message() << "signal " << signal << (waitForTheLine ? ", told" : ""));
+    SilentDisplay display;
+    Program lesson({LessonFolder + "linkup06"}, {"DISPLAY=" + display.name});
+    const std::string line =
+        "linkup06: waiting for the display \"" + display.name + "\" to answer\n";
+    if (waitForTheLine) {
+      ASSERT_TRUE(Eventually([&] { return ErrorsOf(lesson) == line; })) << ErrorsOf(lesson);
+      // It goes on waiting, in case the display is only slow.
+      std::this_thread::sleep_for(500ms);
+    } else {
+      // Well into the wait, before the line.
+      std::this_thread::sleep_for(800ms);
+    }
+    ASSERT_EQ(waitpid(lesson.pid, nullptr, WNOHANG), 0) << ErrorsOf(lesson);
+    const auto sent = Clock::now();
+    kill(lesson.pid, signal);
+    EXPECT_EQ(ExitCodeOf(lesson), 128 + signal);
+    EXPECT_LT(Clock::now() - sent, 2s);
+    EXPECT_EQ(ErrorsOf(lesson), waitForTheLine ? line : "");
+    EXPECT_EQ(OutputOf(lesson), "");
   }
 }
 
