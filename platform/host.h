@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 inline constexpr int ScreenWidth = 640;
 inline constexpr int ScreenHeight = 350;
@@ -77,6 +78,11 @@ std::size_t HostFreeMemory();
 
 // The bytes that one allocation can have.
 std::size_t HostLargestFreeBlock();
+
+// Makes allocations that the lesson can do without, such as those of the F1 view; false when
+// memory ran short for them, whatever the two figures above said. Memory that runs short anywhere
+// else ends the program with a line that says so, and exit code 1.
+bool HostTryToAllocate(const std::function<void()>& allocations);
 
 // Silences the tone, closes the screen and ends the program.
 [[noreturn]] void HostExit(int code);

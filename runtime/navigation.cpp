@@ -21,13 +21,13 @@ ImageBuffer SnapTop, SnapBottom;
 
 bool SnapshotOnWait = true;
 
-// Leaves the buffer an empty picture, so the previous screen starts out blank.
+// Leaves the buffer an empty picture, so the previous screen starts out blank. The memory test
+// can pass where the process's own limit then refuses the block, which is met in the same way.
 bool Reserve(ImageBuffer& buffer, const ScreenBox& half) {
   const std::size_t bytes = ImageSize(half.x1, half.y1, half.x2, half.y2) + 128;
   buffer = {};
-  if (HostLargestFreeBlock() < bytes) return false;
-  buffer.pixels.reserve(bytes);
-  return true;
+  return HostLargestFreeBlock() >= bytes &&
+         HostTryToAllocate([&] { buffer.pixels.reserve(bytes); });
 }
 
 void SnapshotScreen() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <list>
+#include <string>
 
 #include "platform/host.h"
 #include "runtime/lesson_start.h"
@@ -12,8 +13,9 @@
 
 namespace {
 
-// Entries one after another, each being EntryStart, its kind and its text.
-using LogBlock = Text255;
+// Entries one after another, each being EntryStart, its kind and its text; at most 255
+// characters, whose memory a block takes when it is added.
+using LogBlock = std::string;
 
 constexpr char EntryStart = 0;
 constexpr std::size_t MemoryForABlock = 200;
@@ -25,12 +27,14 @@ bool LogIncomplete = false;
 Text255 StartDateTime;
 
 bool AddLogBlock(std::size_t freeMemory) {
-  if (freeMemory < MemoryForABlock) {
+  std::list<LogBlock> added;
+  if (freeMemory < MemoryForABlock ||
+      !HostTryToAllocate([&] { added.emplace_back().reserve(Text255::MaxLength); })) {
     LogIncomplete = true;
     LogFree = 0;
     return false;
   }
-  LogBlocks.emplace_back();
+  LogBlocks.splice(LogBlocks.end(), added);
   LogFree = Text255::MaxLength;
   return true;
 }
@@ -64,7 +68,7 @@ std::string LogText() {
   UpperCase(StudentName);
   AppendLine(log, "S: ", StudentName.View());
   if (LogTimes) AppendLine(log, "T: ", (StartDateTime + "  " + TimeString()).View());
-  for (const LogBlock& block : LogBlocks) AppendEntries(log, block.View());
+  for (const LogBlock& block : LogBlocks) AppendEntries(log, block);
   if (LogIncomplete) AppendLine(log, "", "***** LOGGING INCOMPLETE *****");
   return log;
 }
@@ -99,7 +103,7 @@ void AddLogEntry(LogEntryKind kind, const Text255& text) {
   const std::string_view body = text.View().substr(0, text.View().find(EntryStart));
   const Text255 entry = Text255(EntryStart) + Text255(kind) + body;
   if (entry.Length() > LogFree && !AddLogBlock(HostFreeMemory())) return;
-  LogBlocks.back() += entry;
+  LogBlocks.back() += entry.View();
   LogFree -= entry.Length();
   LogHasEntries = true;
 }

@@ -112,7 +112,12 @@ ScreenOpening HostOpenScreen(const char* title) {
     SDL_SetWindowTitle(window, title);
     return ScreenOpening::Opened;
   }
+  // Where SDL and Xlib lack memory while they reach the display, they may crash, or end the
+  // program without a word; the memory they take then is less than this.
+  constexpr std::size_t MemoryToReachADisplay = 3 << 19;
+  if (HostFreeMemory() < MemoryToReachADisplay) return ScreenOpening::NoMemory;
   WatchEndSignals(title, DisplayToReach());
+  EndInOneLineWhenX11LacksMemory(title);
   ScreenOpening opening = ScreenOpening::NoDisplay;
   if (!Quietly([&] { return (opening = OpenWindow(title)) == ScreenOpening::Opened; })) {
     HostCloseScreen();

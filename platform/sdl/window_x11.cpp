@@ -4,7 +4,13 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
+#include <string>
+
+#include "platform/sdl/quiet.h"
 
 namespace {
 
@@ -14,6 +20,15 @@ std::optional<SDL_SysWMinfo> X11Of(SDL_Window* window) {
   SDL_VERSION(&system.version);
   if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
   return system;
+}
+
+std::string notEnoughMemory;
+XIOErrorHandler xlibsOwn = nullptr;
+
+int EndOnLackOfMemory(Display* display) {
+  if (errno != ENOMEM) return xlibsOwn(display);
+  SayToTheUser(notEnoughMemory);
+  _exit(1);
 }
 
 }  // namespace
@@ -35,4 +50,10 @@ int ColourBitsOfDisplay(SDL_Window* window) {
   if (!system) return 0;
   Display* display = system->info.x11.display;
   return DefaultDepth(display, DefaultScreen(display));
+}
+
+void EndInOneLineWhenX11LacksMemory(const char* program) {
+  if (xlibsOwn != nullptr) return;
+  notEnoughMemory = std::string(program) + ": there is not enough memory to go on";
+  xlibsOwn = XSetIOErrorHandler(EndOnLackOfMemory);
 }

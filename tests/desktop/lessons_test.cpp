@@ -326,6 +326,40 @@ TEST_F(DeliveredLesson, SaysWhenMemoryIsShortForTheScreen) {
   ExpectOneLineSayingWhyAndExitCode1(lesson, "not enough memory to open the screen");
 }
 
+TEST_F(DeliveredLesson, UnderAnyLimitOnItsAddressSpaceRunsOrSaysInALineThatMemoryIsShort) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The address sanitizer reserves more address space than any limit would leave";
+#endif
+  // From limits that the loader refuses, up to the first that lets the lesson run. Memory runs
+  // short at every stage of the start on the way, each for a few hundred KiB of the limit.
+  constexpr rlim_t Step = 64 << 10;
+  bool ran = false;
+  for (rlim_t limit = 16 << 20; !ran && limit < 64 << 20; limit += Step) {
+    SCOPED_TRACE(testing::Message() << "a limit of " << limit / 1024 << " KiB");
+    Program lesson({LessonFolder + "linkup06"}, {DisplaySetting(), "SDL_AUDIODRIVER=dummy"}, [=] {
+      const rlimit none = {0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+      const rlimit address = {limit, limit};
+      setrlimit(RLIMIT_AS, &address);
+    });
+    siginfo_t end{};
+    ASSERT_TRUE(Eventually([&] {
+      if (waitid(P_PID, lesson.pid, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid != 0) {
+        return true;
+      }
+      return ran = PageShows("Mastery", 4);
+    }));
+    if (ran) {
+      kill(lesson.pid, SIGTERM);
+      EXPECT_EQ(ExitCodeOf(lesson), 0);
+      EXPECT_EQ(OutputOf(lesson) + ErrorsOf(lesson), "");
+    } else if (end.si_code != CLD_EXITED || end.si_status != 127) {
+      ExpectOneLineSayingWhyAndExitCode1(lesson, "there is not enough memory to ");
+    }
+  }
+  EXPECT_TRUE(ran);
+}
+
 class EveryLesson : public DeliveredLesson, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryLesson, ShowsAScreenAndEndsWhenItsWindowIsClosed) {

@@ -60,13 +60,19 @@ TEST_F(Navigation, TheStopDialogKeepsTheLastAnswer) {
 }
 
 TEST_F(Navigation, WithLittleMemoryThereIsNoF1) {
-  Machine.freeMemory = 1000;
-  StartLesson("test");
-  Press({Enter, F1, Enter});
-  ShowPage(Red);
-  ShowPage(Green);
-  EXPECT_THAT(marks, ElementsAre(Red, Green, Green));
-  EXPECT_EQ(CountPixels(Blue, {0, 341, 159, 349}), 160 * 9);
+  // Too little memory by the test before the buffers are taken, or for the buffers themselves.
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "buffers refused" : "too little memory");
+    Machine.freeMemory = refused ? 1 << 30 : 1000;
+    Machine.refusesMemory = refused;
+    StartLesson("test");
+    marks.clear();
+    Press({Enter, F1, Enter});
+    ShowPage(Red);
+    ShowPage(Green);
+    EXPECT_THAT(marks, ElementsAre(Red, Green, Green));
+    EXPECT_EQ(CountPixels(Blue, {0, 341, 159, 349}), 160 * 9);
+  }
 }
 
 TEST_F(Navigation, ClearAreaOrdersItsCornersAndSparesTheStatusLine) {

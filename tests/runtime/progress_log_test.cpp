@@ -87,6 +87,21 @@ TEST_F(ProgressLog, CutsLongEntriesAndOwnsUpToLostOnes) {
             "S: UNKNOWN\nU: " + Keys(253, 'a') + "\nQ: kept\n***** LOGGING INCOMPLETE *****\n");
 }
 
+TEST_F(ProgressLog, OwnsUpToAFirstBlockThatMemoryCouldNotHold) {
+  // Too little memory by the test before the block is taken, or for the block itself.
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "block refused" : "too little memory");
+    Machine.freeMemory = refused ? 1 << 30 : 199;
+    Machine.refusesMemory = refused;
+    StartLesson("first");
+    Machine = {};
+    SetLogMode(LogAlsoResults);
+    AddLogEntry(QuestionEntry, "kept");
+    EXPECT_EQ(LogAtTheEnd("first.LOG"), "S: UNKNOWN\nQ: kept\n***** LOGGING INCOMPLETE *****\n");
+    fs::remove("first.LOG");
+  }
+}
+
 TEST_F(ProgressLog, AFileThatCannotBeOpenedOrWrittenIsReported) {
   fs::create_directory("closed.LOG");
   fs::create_symlink("/dev/full", "full.LOG");

@@ -77,6 +77,12 @@ std::size_t HostLargestFreeBlock() {
   return Machine.freeMemory;
 }
 
+bool HostTryToAllocate(const std::function<void()>& allocations) {
+  if (Machine.refusesMemory) return false;
+  allocations();
+  return true;
+}
+
 void HostExit(int code) {
   HostCloseScreen();
   throw ProgramEnded{code};

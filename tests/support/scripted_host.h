@@ -41,6 +41,8 @@ struct ScriptedMachine {
   ScreenOpening screenOpening = ScreenOpening::Opened;
   bool askedToEnd = false;
   std::size_t freeMemory = 1 << 30;
+  // Whether allocations that the lesson can do without fail, however much memory seems free.
+  bool refusesMemory = false;
 
   bool screenOpen = false;
   const PagePixels* shown = nullptr;
