@@ -76,7 +76,7 @@ void HostSetTone(int hertz);
 // The bytes of memory that are free in all.
 std::size_t HostFreeMemory();
 
-// The bytes that one allocation can have.
+// The bytes that one allocation can have, when it is one that the lesson can do without.
 std::size_t HostLargestFreeBlock();
 
 // Makes allocations that the lesson can do without, such as those of the F1 view; false when

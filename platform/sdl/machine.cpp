@@ -16,6 +16,9 @@
 
 namespace {
 
+// Enough for the start of a lesson, with its text and fills, once the F1 view has been made.
+constexpr std::size_t KeptForDrawing = 1 << 20;
+
 // Set while the program makes allocations that it can do without.
 thread_local bool maySoonDoWithout = false;
 
@@ -62,8 +65,11 @@ std::size_t HostFreeMemory() {
 }
 
 std::size_t HostLargestFreeBlock() {
-  // With virtual memory, free pages need not be neighbours to make one block.
-  return HostFreeMemory();
+  // With virtual memory, free pages need not be neighbours to make one block. Under a limit of
+  // its own the program keeps some back, so that memory runs short first for what the lesson
+  // asks this of, the F1 view and the log, and not for the drawing that follows.
+  const std::size_t left = AddressSpaceLeft();
+  return std::min(HostFreeMemory(), left > KeptForDrawing ? left - KeptForDrawing : 0);
 }
 
 bool HostTryToAllocate(const std::function<void()>& allocations) {

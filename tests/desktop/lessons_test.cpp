@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "tests/desktop/desktop.h"
@@ -330,11 +331,13 @@ TEST_F(DeliveredLesson, UnderAnyLimitOnItsAddressSpaceRunsOrSaysInALineThatMemor
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "The address sanitizer reserves more address space than any limit would leave";
 #endif
-  // From limits that the loader refuses, up to the first that lets the lesson run. Memory runs
-  // short at every stage of the start on the way, each for a few hundred KiB of the limit.
+  // From limits that the loader refuses, well past the first that lets the lesson run. Memory runs
+  // short at every stage of the start on the way, each for a few hundred KiB of the limit; above
+  // it the F1 view goes first, and the lesson runs without it.
   constexpr rlim_t Step = 64 << 10;
-  bool ran = false;
-  for (rlim_t limit = 16 << 20; !ran && limit < 64 << 20; limit += Step) {
+  constexpr rlim_t Beyond = 2 << 20;
+  std::optional<rlim_t> firstRun;
+  for (rlim_t limit = 16 << 20; limit < (firstRun ? *firstRun + Beyond : 64 << 20); limit += Step) {
     SCOPED_TRACE(testing::Message() << "a limit of " << limit / 1024 << " KiB");
     Program lesson({LessonFolder + "linkup06"}, {DisplaySetting(), "SDL_AUDIODRIVER=dummy"}, [=] {
       const rlimit none = {0, 0};
@@ -343,6 +346,7 @@ TEST_F(DeliveredLesson, UnderAnyLimitOnItsAddressSpaceRunsOrSaysInALineThatMemor
       setrlimit(RLIMIT_AS, &address);
     });
     siginfo_t end{};
+    bool ran = false;
     ASSERT_TRUE(Eventually([&] {
       if (waitid(P_PID, lesson.pid, &end, WEXITED | WNOHANG | WNOWAIT) == 0 && end.si_pid != 0) {
         return true;
@@ -350,14 +354,18 @@ TEST_F(DeliveredLesson, UnderAnyLimitOnItsAddressSpaceRunsOrSaysInALineThatMemor
       return ran = PageShows("Mastery", 4);
     }));
     if (ran) {
+      firstRun = firstRun.value_or(limit);
       kill(lesson.pid, SIGTERM);
       EXPECT_EQ(ExitCodeOf(lesson), 0);
       EXPECT_EQ(OutputOf(lesson) + ErrorsOf(lesson), "");
-    } else if (end.si_code != CLD_EXITED || end.si_status != 127) {
+      continue;
+    }
+    EXPECT_FALSE(firstRun) << "though it ran under " << *firstRun / 1024 << " KiB";
+    if (end.si_code != CLD_EXITED || end.si_status != 127) {
       ExpectOneLineSayingWhyAndExitCode1(lesson, "there is not enough memory to ");
     }
   }
-  EXPECT_TRUE(ran);
+  EXPECT_TRUE(firstRun);
 }
 
 class EveryLesson : public DeliveredLesson, public testing::WithParamInterface<std::string> {};
