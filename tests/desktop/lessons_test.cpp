@@ -2,6 +2,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -18,7 +19,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/desktop/desktop.h"
 #include "tests/desktop/program.h"
@@ -252,10 +256,14 @@ TEST(NoX11Display, WaylandIsLeftToAUserWhoChoosesIt) {
 }
 
 // An X11 display on the loopback that takes every connection and never answers, as a hung server
-// or a stale forwarded display does.
-class SilentDisplay {
+// or a stale forwarded display does; or, given a display of this machine, one that joins each
+// connection to it only after a delay, as a slow forwarded display does.
+class LoopbackDisplay {
  public:
-  SilentDisplay() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  explicit LoopbackDisplay(std::string lateDisplay = "", std::chrono::milliseconds delay = 0ms)
+      : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)),
+        lateDisplay_(std::move(lateDisplay)),
+        delay_(delay) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -267,14 +275,85 @@ class SilentDisplay {
       ADD_FAILURE() << "no port for a display";
     }
     name = "127.0.0.1:" + std::to_string(ntohs(address.sin_port) - X11Port);
+    // A silent display leaves its connections waiting to be accepted.
+    if (!lateDisplay_.empty()) relay_ = std::jthread([this](std::stop_token stop) { Relay(stop); });
   }
-  ~SilentDisplay() { close(socket_); }
+  ~LoopbackDisplay() {
+    relay_ = {};
+    close(socket_);
+  }
 
   std::string name;
 
  private:
   static constexpr int X11Port = 6000;
+
+  struct Joined {
+    int client;
+    int server;
+    std::chrono::steady_clock::time_point since;
+  };
+
+  int ConnectToTheLateDisplay() const {
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = "/tmp/.X11-unix/X" + lateDisplay_.substr(lateDisplay_.find(':') + 1);
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    if (connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      ADD_FAILURE() << "cannot reach " << path;
+    }
+    return server;
+  }
+
+  // Joins each connection to the late display once it has waited, and copies what either end
+  // writes to the other until one of them leaves.
+  void Relay(const std::stop_token& stop) {
+    std::vector<Joined> connections;
+    while (!stop.stop_requested()) {
+      std::vector<pollfd> watched = {{socket_, POLLIN, 0}};
+      std::vector<Joined*> of = {nullptr};
+      for (Joined& joined : connections) {
+        if (joined.server < 0) continue;
+        watched.push_back({joined.client, POLLIN, 0});
+        watched.push_back({joined.server, POLLIN, 0});
+        of.insert(of.end(), 2, &joined);
+      }
+      poll(watched.data(), watched.size(), 20);
+      for (std::size_t i = 1; i < watched.size(); ++i) {
+        Joined& joined = *of[i];
+        // Both ends of a connection that has just been closed may have been ready.
+        if (watched[i].revents == 0 || joined.client < 0) continue;
+        const int from = watched[i].fd;
+        const int to = from == joined.client ? joined.server : joined.client;
+        char bytes[1 << 16];
+        const ssize_t got = read(from, bytes, sizeof bytes);
+        if (got > 0 && write(to, bytes, got) == got) continue;
+        close(joined.client);
+        close(joined.server);
+        joined = {-1, -1, {}};
+      }
+      std::erase_if(connections, [](const Joined& joined) { return joined.client < 0; });
+      if ((watched[0].revents & POLLIN) != 0) {
+        const int client = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client >= 0) connections.push_back({client, -1, std::chrono::steady_clock::now()});
+      }
+      for (Joined& joined : connections) {
+        if (joined.server < 0 && std::chrono::steady_clock::now() - joined.since >= delay_) {
+          joined.server = ConnectToTheLateDisplay();
+        }
+      }
+    }
+    for (const Joined& joined : connections) {
+      close(joined.client);
+      if (joined.server >= 0) close(joined.server);
+    }
+  }
+
   int socket_;
+  std::string lateDisplay_;
+  std::chrono::milliseconds delay_;
+  std::jthread relay_;
 };
 
 TEST(SilentDisplay, IsWaitedForAndTheEndSignalsEndTheWait) {
@@ -285,7 +364,7 @@ TEST(SilentDisplay, IsWaitedForAndTheEndSignalsEndTheWait) {
   } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGTERM, true}, {SIGINT, true}};
   for (const auto& [signal, waitForTheLine] : cases) {
     SCOPED_TRACE(testing::Message() << "signal " << signal << (waitForTheLine ? ", told" : ""));
-    SilentDisplay display;
+    LoopbackDisplay display;
     Program lesson({LessonFolder + "linkup06"}, {"DISPLAY=" + display.name});
     const std::string line =
         "linkup06: waiting for the display \"" + display.name + "\" to answer\n";
@@ -305,6 +384,16 @@ TEST(SilentDisplay, IsWaitedForAndTheEndSignalsEndTheWait) {
     EXPECT_EQ(ErrorsOf(lesson), waitForTheLine ? line : "");
     EXPECT_EQ(OutputOf(lesson), "");
   }
+}
+
+TEST_F(DeliveredLesson, GoesOnWhenADisplayThatItWaitedForAnswersLate) {
+  LoopbackDisplay display(DisplaySetting(), 3500ms);
+  Program lesson({LessonFolder + "linkup06"}, {"DISPLAY=" + display.name});
+  ASSERT_TRUE(Appears("Mastery", 4)) << ErrorsOf(lesson);
+  EXPECT_EQ(ErrorsOf(lesson),
+            "linkup06: waiting for the display \"" + display.name + "\" to answer\n");
+  kill(lesson.pid, SIGTERM);
+  EXPECT_EQ(ExitCodeOf(lesson), 0);
 }
 
 TEST_F(DeliveredLesson, SaysThatAnEightBitDisplayHasTooFewColours) {
