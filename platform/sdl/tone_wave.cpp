@@ -13,7 +13,11 @@ constexpr int FadePerSample = 20;
 
 // A wave that lags the moment when its samples are asked for by no more than this keeps time with
 // the device, which may take several buffers at once.
-constexpr Microseconds Lead = 32'000;
+constexpr Microseconds InTimeLag = 32'000;
+
+// A wave that lags by more than this was left behind by a device that stalled, or that was opened
+// long after the tone was asked. A suspended output takes a few tens of milliseconds to start.
+constexpr Microseconds StalledLag = 150'000;
 
 // A silence at least this long ends a tune, however late the device has played it.
 constexpr long TuneEndSamples = WaveSamplesPerSecond / 4;
@@ -31,7 +35,28 @@ bool StartsAtOnce(const ToneWave& wave, const ToneChange& next, Microseconds now
   if (wave.silentSamples >= TuneEndSamples) return true;
   const double skipped = static_cast<double>(next.time) - wave.clock;
   const double played = static_cast<double>(wave.silentSamples) * MicrosecondsPerSample;
-  return static_cast<double>(now) - wave.clock <= Lead && skipped <= played;
+  return static_cast<double>(now) - wave.clock <= InTimeLag && skipped <= played;
+}
+
+// What the device did not play in time is not played late: a change older than the stalled lag is
+// dropped. A tone asked since then keeps its start, and so does a tune its notes and rests; of
+// what was asked before, only a tone that is still asked sounds on, from now.
+void DropWhatWasNotPlayedInTime(ToneWave& wave, Microseconds now) {
+  const double dropBefore = static_cast<double>(now - StalledLag);
+  if (wave.clock >= dropBefore) return;
+  int asked = wave.hertz;
+  while (wave.count > 0 && static_cast<double>(wave.changes[wave.first].time) <= dropBefore) {
+    asked = wave.changes[wave.first].hertz;
+    wave.first = (wave.first + 1) % wave.changes.size();
+    --wave.count;
+  }
+  if (wave.count == 0) {
+    wave.hertz = asked;
+    wave.clock = static_cast<double>(now);
+  } else {
+    wave.hertz = 0;
+    wave.clock = static_cast<double>(wave.changes[wave.first].time);
+  }
 }
 
 void ApplyDueChanges(ToneWave& wave, Microseconds now) {
@@ -63,6 +88,7 @@ void AskTone(ToneWave& wave, Microseconds time, int hertz) {
 }
 
 void FillWave(ToneWave& wave, Microseconds now, std::span<std::int16_t> samples) {
+  DropWhatWasNotPlayedInTime(wave, now);
   for (std::int16_t& sample : samples) {
     ApplyDueChanges(wave, now);
     // The wave runs on unbroken through a change of pitch, and keeps its pitch as it fades out.

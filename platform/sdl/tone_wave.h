@@ -1,7 +1,9 @@
-// The wave that the sound device plays. A sound server may start a fresh output long after it was
-// opened, and take its samples unevenly; the wave still sounds each tone whole and for as long as
-// it was asked, and keeps the time between the tones of a tune. A tone after a silence starts with
-// the next samples that the device asks for.
+// The wave that the sound device plays. A sound server may start a fresh output some tens of
+// milliseconds after it was opened, and take its samples unevenly; the wave still sounds each tone
+// whole and for as long as it was asked, and keeps the time between the tones of a tune. A tone
+// after a silence starts with the next samples that the device asks for. What a device that stalled
+// did not play in time is dropped, not played late: of what was asked more than 150 ms before the
+// device went on, only a tone that is still asked sounds, from then until it is stopped.
 #pragma once
 
 #include <array>

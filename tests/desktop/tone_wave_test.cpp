@@ -118,9 +118,9 @@ TEST(ToneWave, ABeepIsWholeHoweverTheDeviceTakesItsSamples) {
   } cases[] = {
       {"playing already", InStep(-1000 * Millisecond, 2000 * Millisecond), 1},
       {"opened as the beep starts", InStep(30 * Millisecond, 2000 * Millisecond), 1},
-      {"opened after the beep", InStep(600 * Millisecond, 2000 * Millisecond), 1},
-      {"started by its server long after its first buffer",
-       Joined({30 * Millisecond}, InStep(1500 * Millisecond, 3000 * Millisecond)), 1},
+      {"opened late, as a slow sound server may", InStep(120 * Millisecond, 2000 * Millisecond), 1},
+      {"started by its server, as a suspended output is, after its first buffer",
+       Joined({30 * Millisecond}, InStep(90 * Millisecond, 3000 * Millisecond)), 1},
       {"taking three buffers at a time",
        [] {
          std::vector<Microseconds> fills;
@@ -210,7 +210,7 @@ TEST(ToneWave, ATuneKeepsItsNotesAndRestsWhenTheDeviceIsLate) {
   tune.push_back({700 * Millisecond, 0});
 
   const std::vector<std::int16_t> samples =
-      Play(tune, InStep(800 * Millisecond, 3000 * Millisecond));
+      Play(tune, InStep(80 * Millisecond, 3000 * Millisecond));
   const std::vector<Sound> sounds = SoundsIn(samples);
   ASSERT_EQ(sounds.size(), 2u);
   EXPECT_NEAR(sounds[0].lengthMs, 400, 3);
@@ -231,7 +231,7 @@ TEST(ToneWave, ATuneKeepsItsNotesAndRestsWhenTheDeviceIsLate) {
 TEST(ToneWave, ABeepAfterALongSilenceCatchesUpWithALateDevice) {
   const std::vector<Ask> beeps = {
       {0, 1000}, {350 * Millisecond, 0}, {3000 * Millisecond, 1000}, {3350 * Millisecond, 0}};
-  const Microseconds opened = 500 * Millisecond;
+  const Microseconds opened = 100 * Millisecond;
   const std::vector<Sound> sounds = SoundsIn(Play(beeps, InStep(opened, 5000 * Millisecond)));
   ASSERT_EQ(sounds.size(), 2u);
   EXPECT_NEAR(sounds[0].onsetMs, 0, 2);
@@ -242,6 +242,50 @@ TEST(ToneWave, ABeepAfterALongSilenceCatchesUpWithALateDevice) {
   EXPECT_LE(sounds[1].lengthMs, 353 + BufferMicroseconds / Millisecond);
 }
 
+TEST(ToneWave, WhatAStalledDeviceDidNotPlayInTimeIsNotPlayedLate) {
+  // Twelve beeps half a second apart, the last from 5500 to 5850 ms.
+  std::vector<Ask> beeps;
+  for (int beep = 0; beep < 12; ++beep) {
+    beeps.push_back({beep * 500 * Millisecond, 1000});
+    beeps.push_back({(beep * 500 + 350) * Millisecond, 0});
+  }
+  const std::vector<Ask> oneBeep = {{0, 1000}, {350 * Millisecond, 0}};
+  // A device that played in time until just before the first beep, then took no samples until it
+  // went on; or one that was opened only then. What it plays from then on is heard.
+  const std::vector<Microseconds> before = InStep(-1000 * Millisecond, -100 * Millisecond);
+  const struct {
+    const char* device;
+    std::vector<Ask> asks;
+    std::vector<Microseconds> stalled;
+    Microseconds goesOn;
+    // The length of what is heard, or 0 for nothing.
+    double heardMs;
+  } cases[] = {
+      {"going on long after the last beep", beeps, before, 6300 * Millisecond, 0},
+      {"going on just after the last beep", beeps, before, 5900 * Millisecond, 0},
+      {"going on when the last beep has long begun", beeps, before, 5700 * Millisecond, 150},
+      {"going on a little after the last beep began", beeps, before, 5600 * Millisecond, 350},
+      {"opened long after the beep", oneBeep, {}, 600 * Millisecond, 0},
+  };
+  for (const auto& [device, asks, stalled, goesOn, heardMs] : cases) {
+    SCOPED_TRACE(device);
+    const std::vector<Microseconds> fills =
+        Joined(stalled, InStep(goesOn, goesOn + 3000 * Millisecond));
+    const std::vector<std::int16_t> samples = Play(asks, fills);
+    const std::vector<Sound> sounds = SoundsIn(
+        {samples.begin() + static_cast<long>(stalled.size() * BufferSamples), samples.end()});
+    if (heardMs == 0) {
+      EXPECT_TRUE(sounds.empty());
+      continue;
+    }
+    // Only the tone asked as the device goes on, and at once.
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_NEAR(sounds[0].onsetMs, 1, 0.5);
+    EXPECT_GE(sounds[0].lengthMs, heardMs - BufferMicroseconds / Millisecond);
+    EXPECT_LE(sounds[0].lengthMs, heardMs + 3 + BufferMicroseconds / Millisecond);
+  }
+}
+
 TEST(ToneWave, IsSilentOnlyOnceTheLastToneHasBeenPlayed) {
   const auto wave = std::make_unique<ToneWave>();
   std::vector<std::int16_t> buffer(BufferSamples);
@@ -249,9 +293,9 @@ TEST(ToneWave, IsSilentOnlyOnceTheLastToneHasBeenPlayed) {
   AskTone(*wave, 10 * Millisecond, 0);
   EXPECT_FALSE(WaveSilentFor(*wave, 0));
   // The device starts late: the tone has still to be played.
-  FillWave(*wave, 500 * Millisecond, buffer);
+  FillWave(*wave, 100 * Millisecond, buffer);
   EXPECT_FALSE(WaveSilentFor(*wave, 0));
-  FillWave(*wave, 511 * Millisecond, buffer);
+  FillWave(*wave, 111 * Millisecond, buffer);
   EXPECT_TRUE(WaveSilentFor(*wave, 0));
   EXPECT_FALSE(WaveSilentFor(*wave, BufferSamples));
 }
