@@ -35,9 +35,11 @@ SDL_AudioDeviceID device = 0;
 std::mutex waveLock;
 ToneWave wave;
 
-bool ToneWaiting() {
+// A tone may be asked while the silent device is being closed, and begun by it before it stops; a
+// new device plays on what the old one did not.
+bool ToneToPlay() {
   const std::scoped_lock lock(waveLock);
-  return ToneAsked(wave);
+  return !WaveSilentFor(wave, 0);
 }
 
 bool LongSilent() {
@@ -113,7 +115,7 @@ bool PlayUntilLongSilence() {
 int KeepDevice(void*) {
   std::optional<Microseconds> missed;
   while (!shuttingDown) {
-    if (!ToneWaiting()) {
+    if (!ToneToPlay()) {
       SDL_SemWait(newsForKeeper);
     } else if (missed && HostNow() - *missed < LookAgainAfter) {
       ForgetAskedTones();

@@ -107,7 +107,3 @@ void FillWave(ToneWave& wave, Microseconds now, std::span<std::int16_t> samples)
 bool WaveSilentFor(const ToneWave& wave, long samples) {
   return wave.count == 0 && !Sounding(wave) && wave.silentSamples >= samples;
 }
-
-bool ToneAsked(const ToneWave& wave) {
-  return wave.count > 0;
-}

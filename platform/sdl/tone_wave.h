@@ -43,6 +43,3 @@ void FillWave(ToneWave& wave, Microseconds now, std::span<std::int16_t> samples)
 
 // Whether the wave has played nothing for this many samples, and has nothing to play.
 bool WaveSilentFor(const ToneWave& wave, long samples);
-
-// Whether there is a change to play.
-bool ToneAsked(const ToneWave& wave);

@@ -1,9 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "tests/desktop/desktop.h"
@@ -49,6 +55,80 @@ std::vector<std::size_t> SoundsIn(const std::vector<std::int16_t>& samples) {
   return sounds;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// What SDL's disk driver writes into a pipe, read as it comes, with the moment that each sample
+// arrived. The driver writes a buffer as soon as it is filled, and then waits for as long as the
+// buffer lasts, so a sample arrives when a sound server would have taken it.
+class PipeRecording {
+ public:
+  explicit PipeRecording(const fs::path& path)
+      : file_(mkfifo(path.c_str(), 0600) == 0 ? open(path.c_str(), O_RDWR | O_CLOEXEC) : -1),
+        reader_([this] { Read(); }) {}
+  PipeRecording(const PipeRecording&) = delete;
+  PipeRecording& operator=(const PipeRecording&) = delete;
+  ~PipeRecording() {
+    stopping_ = true;
+    reader_.join();
+    if (file_ >= 0) close(file_);
+  }
+
+  // The moments at which the samples of tone that arrived since a moment did so, the first and
+  // the last, and how many there were; nothing when none did.
+  struct Tone {
+    Clock::time_point first, last;
+    std::size_t samples;
+  };
+  std::optional<Tone> ToneHeard(Clock::time_point since) {
+    const std::scoped_lock lock(lock_);
+    std::optional<Tone> tone;
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
+      if (arrivals_[i] < since || std::abs(samples_[i]) < 1000) continue;
+      if (!tone) tone = Tone{arrivals_[i], {}, 0};
+      tone->last = arrivals_[i];
+      ++tone->samples;
+    }
+    return tone;
+  }
+
+ private:
+  // Opened for writing too, so that the pipe never reads as ended while the driver has it closed.
+  void Read() {
+    char pending = 0;
+    bool half = false;
+    while (!stopping_ && file_ >= 0) {
+      pollfd wait = {file_, POLLIN, 0};
+      if (poll(&wait, 1, 20) <= 0) continue;
+      char block[4096];
+      const ssize_t count = read(file_, block, sizeof block);
+      const Clock::time_point now = Clock::now();
+      const std::scoped_lock lock(lock_);
+      for (ssize_t i = 0; i < count; ++i) {
+        if (half) {
+          const char bytes[2] = {pending, block[i]};
+          std::int16_t sample;
+          std::copy_n(bytes, 2, reinterpret_cast<char*>(&sample));
+          samples_.push_back(sample);
+          arrivals_.push_back(now);
+        }
+        pending = block[i];
+        half = !half;
+      }
+    }
+  }
+
+  int file_;
+  std::atomic<bool> stopping_ = false;
+  std::mutex lock_;
+  std::vector<std::int16_t> samples_;
+  std::vector<Clock::time_point> arrivals_;
+  std::thread reader_;
+};
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 // SDL's disk driver stands in for a sound server: while the folder of its file is missing, its
 // device cannot be opened, as a server's cannot while the server is away.
 TEST_F(DesktopTone, ComesBackAtTheNextToneOnceTheDeviceCanBeOpened) {
@@ -83,6 +163,43 @@ TEST_F(DesktopTone, ComesBackAtTheNextToneOnceTheDeviceCanBeOpened) {
 
   // Only the tone asked once the device could be opened: the one asked before is not played late.
   EXPECT_EQ(SoundsIn(Recording(recording)).size(), 1u);
+  fs::remove_all(folder);
+}
+
+// The silent device is closed a second after a tone, and the close is made slow. A tone asked at
+// any moment of it sounds at once and until it is stopped, and not after.
+TEST_F(DesktopTone, AToneAskedWhileTheSilentDeviceClosesSoundsOnTimeAndStopsOnTime) {
+  const fs::path folder = testing::TempDir() + "slow-close-" + std::to_string(getpid());
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  for (const auto asked : {50ms, 150ms, 250ms}) {
+    SCOPED_TRACE(asked.count());
+    const fs::path pipe = folder / ("recording-" + std::to_string(asked.count()));
+    PipeRecording recording(pipe);
+    Program probe({HOST_PROBE_WITH_SOUND_FAULTS},
+                  {DisplaySetting(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + pipe.string(),
+                   "PROBE_SLOW_CLOSE=300"});
+    ASSERT_TRUE(Eventually(ProbeShows));
+    // A short beep, so that the device is opened, and closed a second later.
+    Press("t");
+    Press("s");
+    ASSERT_TRUE(Eventually([&] { return OutputOf(probe).find('c') != std::string::npos; }));
+    std::this_thread::sleep_for(asked);
+    Press("t");
+    const Clock::time_point started = Clock::now();
+    std::this_thread::sleep_for(1520ms);
+    Press("s");
+    const Clock::time_point stopped = Clock::now();
+    std::this_thread::sleep_for(500ms);
+
+    const std::optional<PipeRecording::Tone> tone = recording.ToneHeard(started);
+    ASSERT_TRUE(tone.has_value());
+    EXPECT_LT(MillisecondsBetween(started, tone->first), 200);
+    EXPECT_LT(MillisecondsBetween(stopped, tone->last), 100);
+    EXPECT_GT(static_cast<double>(tone->samples) / 48, 1520 - 200);
+    CloseWindow();
+    EXPECT_EQ(ExitCodeOf(probe), 0) << ErrorsOf(probe);
+  }
   fs::remove_all(folder);
 }
 
