@@ -120,8 +120,14 @@ int KeepDevice(void*) {
     } else if (missed && HostNow() - *missed < LookAgainAfter) {
       ForgetAskedTones();
     } else if (Quietly(OpenDevice)) {
+      const Microseconds opened = HostNow();
       missed.reset();
-      if (!PlayUntilLongSilence()) KeepOnlyLatestTone();
+      if (!PlayUntilLongSilence()) {
+        KeepOnlyLatestTone();
+        // A sound server that takes the device and drops it at once costs no more than one that
+        // is away: the device is looked for again as long after.
+        if (HostNow() - opened < LookAgainAfter) missed = HostNow();
+      }
       CloseDevice();
     } else {
       missed = HostNow();

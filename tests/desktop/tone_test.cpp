@@ -203,6 +203,42 @@ TEST_F(DesktopTone, AToneAskedWhileTheSilentDeviceClosesSoundsOnTimeAndStopsOnTi
   fs::remove_all(folder);
 }
 
+// A device that is lost as soon as it is opened is looked for no more often than one that cannot be
+// opened, and the sound comes back at the next tone once it is no longer lost.
+TEST_F(DesktopTone, ADeviceLostAtOnceIsOpenedAgainOnlyAfterAPause) {
+  const fs::path folder = testing::TempDir() + "sound-lost-" + std::to_string(getpid());
+  const fs::path lost = folder / "lost", recording = folder / "recording";
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  std::ofstream{lost};
+  Program probe({HOST_PROBE_WITH_SOUND_FAULTS},
+                {DisplaySetting(), "SDL_AUDIODRIVER=disk",
+                 "SDL_DISKAUDIOFILE=" + recording.string(), "PROBE_DEVICE_LOST=" + lost.string()});
+  ASSERT_TRUE(Eventually(ProbeShows));
+  const auto opens = [&] { return std::ranges::count(OutputOf(probe), 'o'); };
+
+  Press("t");
+  std::this_thread::sleep_for(3s);
+  Press("s");
+  ASSERT_TRUE(AwaitSleepOfAll(probe, 100ms));
+  EXPECT_EQ(opens(), 1);
+
+  fs::remove(lost);
+  // Longer than the host waits before it looks for the device again.
+  std::this_thread::sleep_for(1s);
+  Press("t");
+  EXPECT_TRUE(Eventually([&] {
+    const std::vector<std::size_t> sounds = SoundsIn(Recording(recording));
+    return !sounds.empty() && sounds.back() >= 4800;
+  }));
+  Press("s");
+  ASSERT_TRUE(AwaitSleepOfAll(probe, 100ms));
+  EXPECT_EQ(opens(), 2);
+  CloseWindow();
+  EXPECT_EQ(ExitCodeOf(probe), 0) << ErrorsOf(probe);
+  fs::remove_all(folder);
+}
+
 TEST_F(DesktopTone, WithoutSemaphoresStaysSilentAndCalm) {
   Program probe({HOST_PROBE_WITHOUT_SEMAPHORES},
                 {DisplaySetting(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"});
