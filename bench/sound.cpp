@@ -4,25 +4,22 @@
 // timed from its key as well as measured.
 #include "bench/sound.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 
 #include "bench/verdicts.h"
 #include "tests/desktop/desktop.h"
 #include "tests/desktop/program.h"
+#include "tests/desktop/recording.h"
 
 namespace {
 
@@ -56,75 +53,6 @@ double Median(std::vector<double> figures) {
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
-
-// Samples read from a pipe as they come, with the moment at which each read returned.
-class Recording {
- public:
-  explicit Recording(const fs::path& pipe)
-      : file_(open(pipe.c_str(), O_RDWR | O_CLOEXEC)), reader_([this] { Read(); }) {}
-  Recording(const Recording&) = delete;
-  Recording& operator=(const Recording&) = delete;
-  ~Recording() {
-    stopping_ = true;
-    reader_.join();
-    if (file_ >= 0) close(file_);
-  }
-
-  std::vector<std::int16_t> Samples() {
-    const std::scoped_lock lock(lock_);
-    return samples_;
-  }
-
-  std::size_t Size() {
-    const std::scoped_lock lock(lock_);
-    return samples_.size();
-  }
-
-  // When the sample reached the sink. Samples arrive in pieces, each a little after its last sample
-  // was played; the piece that came soonest after its samples tells best.
-  Clock::time_point TimeOf(std::size_t sample) {
-    const std::scoped_lock lock(lock_);
-    std::optional<Clock::time_point> best;
-    for (const auto& [count, time] : arrivals_) {
-      if (count <= sample) continue;
-      const auto played = time - std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double, std::milli>(
-                                         static_cast<double>(count - sample) / SamplesPerMs));
-      if (best && time > *best + 1s) break;
-      if (!best || played < *best) best = played;
-    }
-    return best.value_or(Clock::time_point::max());
-  }
-
- private:
-  // Opened for writing too, so that the pipe never reads as ended while no writer has it.
-  void Read() {
-    std::vector<char> pending;
-    while (!stopping_ && file_ >= 0) {
-      pollfd wait = {file_, POLLIN, 0};
-      if (poll(&wait, 1, 50) <= 0) continue;
-      char block[4096];
-      const ssize_t count = read(file_, block, sizeof block);
-      const auto now = Clock::now();
-      if (count <= 0) continue;
-      pending.insert(pending.end(), block, block + count);
-      const std::size_t whole = pending.size() / 2;
-      const std::scoped_lock lock(lock_);
-      const std::size_t before = samples_.size();
-      samples_.resize(before + whole);
-      std::copy_n(pending.data(), whole * 2, reinterpret_cast<char*>(samples_.data() + before));
-      pending.erase(pending.begin(), pending.begin() + static_cast<long>(whole * 2));
-      arrivals_.emplace_back(samples_.size(), now);
-    }
-  }
-
-  int file_;
-  std::atomic<bool> stopping_ = false;
-  std::mutex lock_;
-  std::vector<std::int16_t> samples_;
-  std::vector<std::pair<std::size_t, Clock::time_point>> arrivals_;
-  std::thread reader_;
-};
 
 // A stretch of sound with no silence of 5 ms in it, and the times at which its wave changes sign.
 struct Stretch {

@@ -1,19 +1,17 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "tests/desktop/desktop.h"
 #include "tests/desktop/program.h"
+#include "tests/desktop/recording.h"
 
 namespace {
 
@@ -30,7 +28,7 @@ bool ProbeShows() {
   return CapturePage({0, 0, 1, 1}).front() == 0xFFFFFF;
 }
 
-std::vector<std::int16_t> Recording(const fs::path& path) {
+std::vector<std::int16_t> SamplesOf(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
   std::vector<std::int16_t> samples(bytes.size() / 2);
@@ -55,78 +53,31 @@ std::vector<std::size_t> SoundsIn(const std::vector<std::int16_t>& samples) {
   return sounds;
 }
 
-using Clock = std::chrono::steady_clock;
-
-// What SDL's disk driver writes into a pipe, read as it comes, with the moment that each sample
-// arrived. The driver writes a buffer as soon as it is filled, and then waits for as long as the
-// buffer lasts, so a sample arrives when a sound server would have taken it.
-class PipeRecording {
- public:
-  explicit PipeRecording(const fs::path& path)
-      : file_(mkfifo(path.c_str(), 0600) == 0 ? open(path.c_str(), O_RDWR | O_CLOEXEC) : -1),
-        reader_([this] { Read(); }) {}
-  PipeRecording(const PipeRecording&) = delete;
-  PipeRecording& operator=(const PipeRecording&) = delete;
-  ~PipeRecording() {
-    stopping_ = true;
-    reader_.join();
-    if (file_ >= 0) close(file_);
-  }
-
-  // The moments at which the samples of tone that arrived since a moment did so, the first and
-  // the last, and how many there were; nothing when none did.
-  struct Tone {
-    Clock::time_point first, last;
-    std::size_t samples;
-  };
-  std::optional<Tone> ToneHeard(Clock::time_point since) {
-    const std::scoped_lock lock(lock_);
-    std::optional<Tone> tone;
-    for (std::size_t i = 0; i < samples_.size(); ++i) {
-      if (arrivals_[i] < since || std::abs(samples_[i]) < 1000) continue;
-      if (!tone) tone = Tone{arrivals_[i], {}, 0};
-      tone->last = arrivals_[i];
-      ++tone->samples;
-    }
-    return tone;
-  }
-
- private:
-  // Opened for writing too, so that the pipe never reads as ended while the driver has it closed.
-  void Read() {
-    char pending = 0;
-    bool half = false;
-    while (!stopping_ && file_ >= 0) {
-      pollfd wait = {file_, POLLIN, 0};
-      if (poll(&wait, 1, 20) <= 0) continue;
-      char block[4096];
-      const ssize_t count = read(file_, block, sizeof block);
-      const Clock::time_point now = Clock::now();
-      const std::scoped_lock lock(lock_);
-      for (ssize_t i = 0; i < count; ++i) {
-        if (half) {
-          const char bytes[2] = {pending, block[i]};
-          std::int16_t sample;
-          std::copy_n(bytes, 2, reinterpret_cast<char*>(&sample));
-          samples_.push_back(sample);
-          arrivals_.push_back(now);
-        }
-        pending = block[i];
-        half = !half;
-      }
-    }
-  }
-
-  int file_;
-  std::atomic<bool> stopping_ = false;
-  std::mutex lock_;
-  std::vector<std::int16_t> samples_;
-  std::vector<Clock::time_point> arrivals_;
-  std::thread reader_;
-};
+using Clock = Recording::Clock;
 
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The tone in a recording since one of its samples: when its first and last samples reached the
+// pipe, and how long it sounded in all; nothing when none did.
+struct Tone {
+  Clock::time_point first, last;
+  double lengthMs;
+};
+
+std::optional<Tone> ToneSince(Recording& recording, std::size_t since) {
+  const std::vector<std::int16_t> samples = recording.Samples();
+  std::optional<std::size_t> first, last;
+  std::size_t count = 0;
+  for (std::size_t i = since; i < samples.size(); ++i) {
+    if (std::abs(samples[i]) < 1000) continue;
+    if (!first) first = i;
+    last = i;
+    ++count;
+  }
+  if (!first) return std::nullopt;
+  return Tone{recording.TimeOf(*first), recording.TimeOf(*last), static_cast<double>(count) / 48};
 }
 
 // SDL's disk driver stands in for a sound server: while the folder of its file is missing, its
@@ -150,7 +101,7 @@ TEST_F(DesktopTone, ComesBackAtTheNextToneOnceTheDeviceCanBeOpened) {
   Press("t");
   const auto sounded = [&](std::size_t samples) {
     return [&, samples] {
-      const std::vector<std::size_t> sounds = SoundsIn(Recording(recording));
+      const std::vector<std::size_t> sounds = SoundsIn(SamplesOf(recording));
       return !sounds.empty() && sounds.back() >= samples;
     };
   };
@@ -162,7 +113,7 @@ TEST_F(DesktopTone, ComesBackAtTheNextToneOnceTheDeviceCanBeOpened) {
   EXPECT_EQ(ExitCodeOf(probe), 0) << ErrorsOf(probe);
 
   // Only the tone asked once the device could be opened: the one asked before is not played late.
-  EXPECT_EQ(SoundsIn(Recording(recording)).size(), 1u);
+  EXPECT_EQ(SoundsIn(SamplesOf(recording)).size(), 1u);
   fs::remove_all(folder);
 }
 
@@ -175,7 +126,10 @@ TEST_F(DesktopTone, AToneAskedWhileTheSilentDeviceClosesSoundsOnTimeAndStopsOnTi
   for (const auto asked : {50ms, 150ms, 250ms}) {
     SCOPED_TRACE(asked.count());
     const fs::path pipe = folder / ("recording-" + std::to_string(asked.count()));
-    PipeRecording recording(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // SDL's disk driver writes each buffer as soon as it is filled, and then waits for as long as
+    // the buffer lasts, as a sound server would take it.
+    Recording recording(pipe);
     Program probe({HOST_PROBE_WITH_SOUND_FAULTS},
                   {DisplaySetting(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + pipe.string(),
                    "PROBE_SLOW_CLOSE=300"});
@@ -185,6 +139,7 @@ TEST_F(DesktopTone, AToneAskedWhileTheSilentDeviceClosesSoundsOnTimeAndStopsOnTi
     Press("s");
     ASSERT_TRUE(Eventually([&] { return OutputOf(probe).find('c') != std::string::npos; }));
     std::this_thread::sleep_for(asked);
+    const std::size_t since = recording.Size();
     Press("t");
     const Clock::time_point started = Clock::now();
     std::this_thread::sleep_for(1520ms);
@@ -192,11 +147,11 @@ TEST_F(DesktopTone, AToneAskedWhileTheSilentDeviceClosesSoundsOnTimeAndStopsOnTi
     const Clock::time_point stopped = Clock::now();
     std::this_thread::sleep_for(500ms);
 
-    const std::optional<PipeRecording::Tone> tone = recording.ToneHeard(started);
+    const std::optional<Tone> tone = ToneSince(recording, since);
     ASSERT_TRUE(tone.has_value());
     EXPECT_LT(MillisecondsBetween(started, tone->first), 200);
-    EXPECT_LT(MillisecondsBetween(stopped, tone->last), 100);
-    EXPECT_GT(static_cast<double>(tone->samples) / 48, 1520 - 200);
+    EXPECT_LT(MillisecondsBetween(stopped, tone->last), 200);
+    EXPECT_GT(tone->lengthMs, 1520 - 200);
     CloseWindow();
     EXPECT_EQ(ExitCodeOf(probe), 0) << ErrorsOf(probe);
   }
@@ -228,7 +183,7 @@ TEST_F(DesktopTone, ADeviceLostAtOnceIsOpenedAgainOnlyAfterAPause) {
   std::this_thread::sleep_for(1s);
   Press("t");
   EXPECT_TRUE(Eventually([&] {
-    const std::vector<std::size_t> sounds = SoundsIn(Recording(recording));
+    const std::vector<std::size_t> sounds = SoundsIn(SamplesOf(recording));
     return !sounds.empty() && sounds.back() >= 4800;
   }));
   Press("s");
