@@ -121,6 +121,10 @@ TEST(ToneWave, ABeepIsWholeHoweverTheDeviceTakesItsSamples) {
       {"opened late, as a slow sound server may", InStep(120 * Millisecond, 2000 * Millisecond), 1},
       {"started by its server, as a suspended output is, after its first buffer",
        Joined({30 * Millisecond}, InStep(90 * Millisecond, 3000 * Millisecond)), 1},
+      {"held up for a tenth of a second during the beep",
+       Joined(InStep(-1000 * Millisecond, 100 * Millisecond),
+              InStep(200 * Millisecond, 2000 * Millisecond)),
+       1},
       {"taking three buffers at a time",
        [] {
          std::vector<Microseconds> fills;
