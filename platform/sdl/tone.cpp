@@ -1,11 +1,13 @@
-// The sound device is opened and closed on a thread of its own, because that can take long and a
-// lesson must keep the same time with sound and without.
+// The sound device is opened on a thread of its own, because that can take long and a lesson must
+// keep the same time with sound and without. A silent device is closed on a thread of its own too,
+// so that a tone asked meanwhile sounds on a new device at once, however long the close takes.
 #include "platform/sdl/tone.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 
@@ -30,13 +32,17 @@ std::atomic<bool> shuttingDown = false;
 SDL_Thread* keeper = nullptr;
 SDL_sem* newsForKeeper = nullptr;
 SDL_sem* keeperDone = nullptr;
+SDL_sem* closeDone = nullptr;
 SDL_AudioDeviceID device = 0;
+// Devices being closed on threads of their own; only the keeper counts them.
+int closing = 0;
 
 std::mutex waveLock;
 ToneWave wave;
+// Which device plays the wave, as given to it when it was opened. A device being closed fills
+// silence, so that two devices never take from the wave.
+std::uintptr_t player = 0;
 
-// A tone may be asked while the silent device is being closed, and begun by it before it stops; a
-// new device plays on what the old one did not.
 bool ToneToPlay() {
   const std::scoped_lock lock(waveLock);
   return !WaveSilentFor(wave, 0);
@@ -47,8 +53,12 @@ bool LongSilent() {
   return WaveSilentFor(wave, CloseAfterSilentSamples);
 }
 
-void FillBuffer(void*, Uint8* buffer, int bytes) {
+void FillBuffer(void* which, Uint8* buffer, int bytes) {
   const std::scoped_lock lock(waveLock);
+  if (reinterpret_cast<std::uintptr_t>(which) != player) {
+    std::fill_n(buffer, bytes, 0);
+    return;
+  }
   const bool wasSilent = WaveSilentFor(wave, CloseAfterSilentSamples);
   FillWave(wave, HostNow(), std::span(reinterpret_cast<Sint16*>(buffer), bytes / sizeof(Sint16)));
   if (!wasSilent && WaveSilentFor(wave, CloseAfterSilentSamples)) SDL_SemPost(newsForKeeper);
@@ -66,23 +76,61 @@ void SilenceAlsa() {
   }
 }
 
+// SDL's audio is kept from one device to the next, since quitting it would close every device,
+// and it cannot be started or quit beside an open or a close.
 bool OpenDevice() {
   SilenceAlsa();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec format{};
   format.freq = WaveSamplesPerSecond;
   format.format = AUDIO_S16SYS;
   format.channels = 1;
   format.samples = SamplesPerBuffer;
   format.callback = FillBuffer;
+  static std::uintptr_t opened = 0;
+  format.userdata = reinterpret_cast<void*>(++opened);
+  {
+    const std::scoped_lock lock(waveLock);
+    player = opened;
+  }
   device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   return device != 0;
 }
 
-// Even with no device open SDL keeps a thread that looks for new ones, so all of it must go.
-void CloseDevice() {
+int CloseOnItsOwn(void* which) {
+  SDL_CloseAudioDevice(static_cast<SDL_AudioDeviceID>(reinterpret_cast<std::uintptr_t>(which)));
+  SDL_SemPost(closeDone);
+  return 0;
+}
+
+// The device stops taking from the wave at once, and is closed on a thread of its own; here when
+// no thread can be had.
+void HandOverForClosing() {
+  {
+    const std::scoped_lock lock(waveLock);
+    player = 0;
+  }
+  void* const which = reinterpret_cast<void*>(static_cast<std::uintptr_t>(device));
+  if (SDL_Thread* closer = SDL_CreateThread(CloseOnItsOwn, "tone close", which)) {
+    SDL_DetachThread(closer);
+    ++closing;
+  } else {
+    SDL_CloseAudioDevice(device);
+  }
+  device = 0;
+}
+
+void AwaitCloses() {
+  for (; closing > 0; --closing) SDL_SemWait(closeDone);
+}
+
+// After a device that could not be opened or was lost, and at the end: SDL's audio is started
+// afresh at the next try, so that a sound server that has come back is found at once. Even with no
+// device open SDL keeps a thread that looks for new ones, so all of it must go.
+void CloseAll() {
   if (device != 0) SDL_CloseAudioDevice(device);
   device = 0;
+  AwaitCloses();
   if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -122,19 +170,25 @@ int KeepDevice(void*) {
     } else if (Quietly(OpenDevice)) {
       const Microseconds opened = HostNow();
       missed.reset();
-      if (!PlayUntilLongSilence()) {
+      if (PlayUntilLongSilence()) {
+        HandOverForClosing();
+      } else {
         KeepOnlyLatestTone();
         // A sound server that takes the device and drops it at once costs no more than one that
         // is away: the device is looked for again as long after.
         if (HostNow() - opened < LookAgainAfter) missed = HostNow();
+        CloseAll();
       }
-      CloseDevice();
+    } else if (closing > 0) {
+      // A device that can be opened only once is free again when the one before it is closed.
+      AwaitCloses();
     } else {
       missed = HostNow();
       ForgetAskedTones();
-      CloseDevice();
+      CloseAll();
     }
   }
+  CloseAll();
   SDL_SemPost(keeperDone);
   return 0;
 }
@@ -143,7 +197,8 @@ int KeepDevice(void*) {
 void StartKeeper() {
   newsForKeeper = SDL_CreateSemaphore(0);
   keeperDone = SDL_CreateSemaphore(0);
-  if (newsForKeeper != nullptr && keeperDone != nullptr) {
+  closeDone = SDL_CreateSemaphore(0);
+  if (newsForKeeper != nullptr && keeperDone != nullptr && closeDone != nullptr) {
     keeper = SDL_CreateThread(KeepDevice, "tone", nullptr);
   }
 }

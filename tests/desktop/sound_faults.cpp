@@ -3,6 +3,8 @@
 // and "c" as each close begins.
 // - PROBE_SLOW_CLOSE=MS: a close waits that long before the device stops, as a thread that is
 //   preempted there does.
+// - PROBE_SLOW_CLOSE_AFTER=MS: a close waits that long after the device has stopped, as one does
+//   that is preempted in the driver's close or whose sound server is slow to let go.
 // - PROBE_DEVICE_LOST=FILE: while the file exists, every device says that it has stopped, as one
 //   does whose server takes the connection and drops it at once.
 #include <SDL.h>
@@ -37,6 +39,7 @@ void SDL_CloseAudioDevice(SDL_AudioDeviceID device) {
   Say("c");
   if (const char* delay = std::getenv("PROBE_SLOW_CLOSE")) SDL_Delay(std::atoi(delay));
   real(device);
+  if (const char* delay = std::getenv("PROBE_SLOW_CLOSE_AFTER")) SDL_Delay(std::atoi(delay));
 }
 
 SDL_AudioStatus SDL_GetAudioDeviceStatus(SDL_AudioDeviceID device) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "tests/desktop/desktop.h"
@@ -117,43 +118,46 @@ TEST_F(DesktopTone, ComesBackAtTheNextToneOnceTheDeviceCanBeOpened) {
   fs::remove_all(folder);
 }
 
-// The silent device is closed a second after a tone, and the close is made slow. A tone asked at
-// any moment of it sounds at once and until it is stopped, and not after.
+// The silent device is closed a second after a tone, and the close is made slow, before the device
+// stops or after. A tone asked at any moment of it sounds at once and until it is stopped, and not
+// after.
 TEST_F(DesktopTone, AToneAskedWhileTheSilentDeviceClosesSoundsOnTimeAndStopsOnTime) {
   const fs::path folder = testing::TempDir() + "slow-close-" + std::to_string(getpid());
   fs::remove_all(folder);
   fs::create_directory(folder);
-  for (const auto asked : {50ms, 150ms, 250ms}) {
-    SCOPED_TRACE(asked.count());
-    const fs::path pipe = folder / ("recording-" + std::to_string(asked.count()));
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    // SDL's disk driver writes each buffer as soon as it is filled, and then waits for as long as
-    // the buffer lasts, as a sound server would take it.
-    Recording recording(pipe);
-    Program probe({HOST_PROBE_WITH_SOUND_FAULTS},
-                  {DisplaySetting(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + pipe.string(),
-                   "PROBE_SLOW_CLOSE=300"});
-    ASSERT_TRUE(Eventually(ProbeShows));
-    // A short beep, so that the device is opened, and closed a second later.
-    Press("t");
-    Press("s");
-    ASSERT_TRUE(Eventually([&] { return OutputOf(probe).find('c') != std::string::npos; }));
-    std::this_thread::sleep_for(asked);
-    const std::size_t since = recording.Size();
-    Press("t");
-    const Clock::time_point started = Clock::now();
-    std::this_thread::sleep_for(1520ms);
-    Press("s");
-    const Clock::time_point stopped = Clock::now();
-    std::this_thread::sleep_for(500ms);
+  for (const std::string slow : {"PROBE_SLOW_CLOSE", "PROBE_SLOW_CLOSE_AFTER"}) {
+    for (const auto asked : {50ms, 150ms, 250ms}) {
+      SCOPED_TRACE(slow + " " + std::to_string(asked.count()));
+      const fs::path pipe = folder / ("recording-" + slow + "-" + std::to_string(asked.count()));
+      ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+      // SDL's disk driver writes each buffer as soon as it is filled, and then waits for as long as
+      // the buffer lasts, as a sound server would take it.
+      Recording recording(pipe);
+      Program probe({HOST_PROBE_WITH_SOUND_FAULTS},
+                    {DisplaySetting(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + pipe.string(),
+                     slow + "=300"});
+      ASSERT_TRUE(Eventually(ProbeShows));
+      // A short beep, so that the device is opened, and closed a second later.
+      Press("t");
+      Press("s");
+      ASSERT_TRUE(Eventually([&] { return OutputOf(probe).find('c') != std::string::npos; }));
+      std::this_thread::sleep_for(asked);
+      const std::size_t since = recording.Size();
+      Press("t");
+      const Clock::time_point started = Clock::now();
+      std::this_thread::sleep_for(1520ms);
+      Press("s");
+      const Clock::time_point stopped = Clock::now();
+      std::this_thread::sleep_for(500ms);
 
-    const std::optional<Tone> tone = ToneSince(recording, since);
-    ASSERT_TRUE(tone.has_value());
-    EXPECT_LT(MillisecondsBetween(started, tone->first), 200);
-    EXPECT_LT(MillisecondsBetween(stopped, tone->last), 200);
-    EXPECT_GT(tone->lengthMs, 1520 - 200);
-    CloseWindow();
-    EXPECT_EQ(ExitCodeOf(probe), 0) << ErrorsOf(probe);
+      const std::optional<Tone> tone = ToneSince(recording, since);
+      ASSERT_TRUE(tone.has_value());
+      EXPECT_LT(MillisecondsBetween(started, tone->first), 200);
+      EXPECT_LT(MillisecondsBetween(stopped, tone->last), 200);
+      EXPECT_GT(tone->lengthMs, 1520 - 200);
+      CloseWindow();
+      EXPECT_EQ(ExitCodeOf(probe), 0) << ErrorsOf(probe);
+    }
   }
   fs::remove_all(folder);
 }
