@@ -28,11 +28,17 @@ constexpr Uint32 ShutDownPatienceMilliseconds = 300;
 // but not sooner than this after it was missed, so that a tune does not look for it at every note.
 constexpr Microseconds LookAgainAfter = 500'000;
 
+// SDL's audio is kept while tones come, and quit once none has been asked for this long: some of
+// its drivers look for new devices ten times a second for as long as it runs. A quit holds up a
+// tone asked meanwhile, so it is left for a silence in which a lesson is seldom asked for one.
+constexpr Uint32 QuitAudioAfterMilliseconds = 10'000;
+
 std::atomic<bool> shuttingDown = false;
 SDL_Thread* keeper = nullptr;
 SDL_sem* newsForKeeper = nullptr;
 SDL_sem* keeperDone = nullptr;
 SDL_sem* closeDone = nullptr;
+bool audioStarted = false;
 SDL_AudioDeviceID device = 0;
 // Devices being closed on threads of their own; only the keeper counts them.
 int closing = 0;
@@ -80,7 +86,8 @@ void SilenceAlsa() {
 // and it cannot be started or quit beside an open or a close.
 bool OpenDevice() {
   SilenceAlsa();
-  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!audioStarted && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  audioStarted = true;
   SDL_AudioSpec format{};
   format.freq = WaveSamplesPerSecond;
   format.format = AUDIO_S16SYS;
@@ -124,14 +131,22 @@ void AwaitCloses() {
   for (; closing > 0; --closing) SDL_SemWait(closeDone);
 }
 
-// After a device that could not be opened or was lost, and at the end: SDL's audio is started
-// afresh at the next try, so that a sound server that has come back is found at once. Even with no
-// device open SDL keeps a thread that looks for new ones, so all of it must go.
+// After a long silence, a device that could not be opened or was lost, and at the end. SDL's audio
+// is started afresh at the next try, so that a sound server that has come back is found at once.
 void CloseAll() {
   if (device != 0) SDL_CloseAudioDevice(device);
   device = 0;
   AwaitCloses();
-  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted = false;
+}
+
+void AwaitTone() {
+  if (!audioStarted) {
+    SDL_SemWait(newsForKeeper);
+  } else if (SDL_SemWaitTimeout(newsForKeeper, QuitAudioAfterMilliseconds) == SDL_MUTEX_TIMEDOUT) {
+    CloseAll();
+  }
 }
 
 // Tones asked while there was no device to play them are not played late.
@@ -164,7 +179,7 @@ int KeepDevice(void*) {
   std::optional<Microseconds> missed;
   while (!shuttingDown) {
     if (!ToneToPlay()) {
-      SDL_SemWait(newsForKeeper);
+      AwaitTone();
     } else if (missed && HostNow() - *missed < LookAgainAfter) {
       ForgetAskedTones();
     } else if (Quietly(OpenDevice)) {
