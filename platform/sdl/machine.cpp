@@ -56,12 +56,16 @@ std::size_t AddressSpaceLeft() {
   return used < limit.rlim_cur ? limit.rlim_cur - used : 0;
 }
 
+// The bytes of the machine's free pages.
+std::size_t FreePages() {
+  return static_cast<std::size_t>(sysconf(_SC_AVPHYS_PAGES)) *
+         static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 }  // namespace
 
 std::size_t HostFreeMemory() {
-  const std::size_t pages = static_cast<std::size_t>(sysconf(_SC_AVPHYS_PAGES)) *
-                            static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  return std::min(pages, AddressSpaceLeft());
+  return std::min(FreePages(), AddressSpaceLeft());
 }
 
 std::size_t HostLargestFreeBlock() {
@@ -69,7 +73,7 @@ std::size_t HostLargestFreeBlock() {
   // its own the program keeps some back, so that memory runs short first for what the lesson
   // asks this of, the F1 view and the log, and not for the drawing that follows.
   const std::size_t left = AddressSpaceLeft();
-  return std::min(HostFreeMemory(), left > KeptForDrawing ? left - KeptForDrawing : 0);
+  return std::min(FreePages(), left > KeptForDrawing ? left - KeptForDrawing : 0);
 }
 
 bool HostTryToAllocate(const std::function<void()>& allocations) {
