@@ -169,17 +169,21 @@ require_build_folder() {
 cannot_write() {
   printf '%s cannot build in %s: you cannot write there. ' "$(quoted "$0")" \
     "$(quoted "$(absolute "$1")")" >&2
-  local folder=$2 copy
+  local folder=$2 home copy
   if [ "$(stat -c %u "$folder")" = "$(id -u)" ] && ! on_read_only_mount "$folder"; then
     echo "Make it writable: chmod -R u+w $(quoted "$folder")" >&2
-  elif [ "$folder" = "$PWD" ]; then
-    # The copy leaves build/ behind, for CMake's cache there names the old path, and is made
-    # writable, for cp keeps the modes of what it copies.
-    copy="~/$(free_home_folder lessons)"
-    echo "Copy the folder to one of yours and work there, for instance:" \
-      "cp -r $(quoted "$PWD") $copy && chmod -R u+w $copy && rm -rf $copy/build && cd $copy" >&2
-  else
+  elif [ "$folder" != "$PWD" ]; then
     echo "Build in a folder of yours." >&2
+  elif home=$(writable_home); then
+    # The copy leaves build/ behind, for CMake's cache there names the old path, and is made
+    # writable, for cp keeps the modes of what it copies. Its path is written out, for a shell
+    # that has no HOME finds the home in its own way, or not at all.
+    copy=$home/$(free_folder "$home" lessons)
+    echo "Copy the folder to one of yours and work there, for instance:" \
+      "cp -r $(quoted "$PWD") $(quoted "$copy") && chmod -R u+w $(quoted "$copy") &&" \
+      "rm -rf $(quoted "$copy/build") && cd $(quoted "$copy")" >&2
+  else
+    echo "Copy the folder, without its build/, to a folder that you can write, and work there." >&2
   fi
   exit 1
 }
@@ -189,13 +193,22 @@ on_read_only_mount() {
   [[ ,$(findmnt -n -o OPTIONS -T "$1" 2>/dev/null), = *,ro,* ]]
 }
 
+# Writes the user's home folder from the root, where it is one that they can write; else fails.
+# That is HOME, or where it is not set, the home that the password database gives the user.
+writable_home() {
+  local home=${HOME:-}
+  [ -n "$home" ] || home=$(getent passwd "$(id -u)" 2>/dev/null | cut -d: -f6)
+  [[ $home = /* ]] && [ -d "$home" ] && [ -w "$home" ] || return 1
+  echo "$home"
+}
+
 # The name, or else the name with the first number from 2 that makes it, of no file or folder in
-# the home folder yet, so that a copy there never lands inside something else.
-free_home_folder() {
-  local name=$1 number=1
-  while [ -e "${HOME:-}/$name" ] || [ -L "${HOME:-}/$name" ]; do
+# the folder yet, so that a copy there never lands inside something else: free_folder FOLDER NAME
+free_folder() {
+  local name=$2 number=1
+  while [ -e "$1/$name" ] || [ -L "$1/$name" ]; do
     number=$((number + 1))
-    name=$1-$number
+    name=$2-$number
   done
   echo "$name"
 }
@@ -291,9 +304,17 @@ require_lesson() {
   while IFS= read -r lesson; do
     [ "$lesson" != "$1" ] || return 0
   done <<<"$(lessons)"
-  # A name with a newline or the like inside is shown as the shell writes it, on one line.
-  [[ $1 = *[[:cntrl:]]* ]] && printf -v lesson %q "$1" || lesson="'$1'"
-  refuse "There is no lesson $lesson." "$2" "The lessons are: $(lessons | paste -sd " ")"
+  refuse "There is no lesson $(shown "$1")." "$2" "The lessons are: $(lessons | paste -sd " ")"
+}
+
+# The word in quotes, for a message; one with a newline or the like inside as the shell writes it,
+# on one line.
+shown() {
+  if [[ $1 = *[[:cntrl:]]* ]]; then
+    printf %q "$1"
+  else
+    printf "'%s'" "$1"
+  fi
 }
 
 # Ends the command as one that was given what it cannot use: what is wrong, the usage, and whatever
@@ -303,7 +324,57 @@ refuse() {
   exit 2
 }
 
-# run_tests FOLDER [CTEST OPTION...]
+# Whether one of the words asks for the usage, as -h and --help do.
+asks_for_usage() {
+  local word
+  for word; do
+    [[ $word != -h && $word != --help ]] || return 0
+  done
+  return 1
+}
+
+# Ends the command with its usage, as asked for: show_usage USAGE [LINE...]
+show_usage() {
+  printf '%s\n' "$@"
+  exit 0
+}
+
+# The options of ctest's that ./test passes on, those that choose, run and show the tests; one
+# whose value follows it as the next word ends in "=" here.
+ctest_options=" -R= --tests-regex= -E= --exclude-regex= -L= --label-regex= -LE= --label-exclude= \
+-I= --tests-information= -U --union --rerun-failed -FA= --fixture-exclude-any= \
+-FS= --fixture-exclude-setup= -FC= --fixture-exclude-cleanup= -C= --build-config= \
+-j= --parallel= --test-load= --repeat= --repeat-until-fail= --timeout= --stop-time= \
+--stop-on-failure --schedule-random --resource-spec-file= -F -N --show-only -V --verbose \
+-VV --extra-verbose --debug --progress --output-on-failure -Q --quiet -O= --output-log= \
+--output-junit= --test-output-size-passed= --test-output-size-failed= \
+--test-output-truncation= --max-width= --print-labels --no-label-summary --no-subproject-summary "
+
+# Ends the command, with the usage, unless each word is one of those options or the value that
+# follows one of them: require_ctest_options USAGE [WORD...]
+require_ctest_options() {
+  local usage=$1 option
+  shift
+  while [ $# -gt 0 ]; do
+    option=$1
+    shift
+    # ctest also takes the first three written as one word. A blank would match across the list.
+    if [[ $option =~ ^(-j[0-9]+|--show-only=.+|--no-tests=(error|ignore))$ ]]; then
+      continue
+    elif [[ $option != *" "* && $ctest_options = *" $option "* ]]; then
+      continue
+    elif [[ $option != *" "* && $ctest_options = *" $option= "* ]]; then
+      [ $# -gt 0 ] && [ -n "$1" ] || refuse "The option $option wants a value after it." "$usage"
+      shift
+    elif [[ $option = -* ]]; then
+      refuse "$(shown "$option") is not one of ctest's options that ./test passes on." "$usage"
+    else
+      refuse "./test takes ctest's options, and $(shown "$option") is not one." "$usage"
+    fi
+  done
+}
+
+# run_tests FOLDER [CTEST OPTION...]: the options given come last, so that they have the last word.
 run_tests() {
-  ctest --test-dir "$@" --parallel "$(nproc)" --output-on-failure --no-tests=error
+  ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }

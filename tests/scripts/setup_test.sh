@@ -19,8 +19,8 @@ can_be_a_user() { [ "$my_uid" != 0 ] || "${unprivileged[@]}" true 2>/dev/null; }
 # The stand-ins record each call in $work/calls. Only these and the tools that the set-up uses are
 # on the PATH, so that a sudo of the machine's own is never found.
 mkdir "$work/bin"
-for tool in bash cat chmod cp dirname env find findmnt grep mkdir mktemp mv paste realpath rm sed seq \
-  stat tail tr; do
+for tool in bash cat chmod cp cut dirname env find findmnt grep mkdir mktemp mv paste realpath rm \
+  sed seq stat tail tr; do
   ln -s "$(command -v "$tool")" "$work/bin/$tool"
 done
 stand_in() {
@@ -31,6 +31,10 @@ stand_in dpkg-query '[ "$4" != "${INSTALLED:-}" ] || echo installed'
 stand_in id '[ "$1" = -un ] && echo student || echo "$FAKE_UID"'
 stand_in nproc 'echo 4'
 stand_in cmake ''
+stand_in ctest ''
+# The password database knows the user's home as PASSWD_HOME, where that is set.
+stand_in getent '[ "$1" = passwd ] && [ -n "${PASSWD_HOME:-}" ] || exit 2
+echo "student:x:$2:$2::$PASSWD_HOME:/bin/bash"'
 # apt writes its progress to the descriptor that APT::Status-Fd names, among dpkg's lines.
 stand_in apt-get '[ "$1" = install ] || exit 0
 fd=
@@ -69,7 +73,8 @@ stand_in su '[ "$1" = -c ] && exec "$BASH" -c "$2"'
 # and the calls in $calls. BEFORE is code run in the copy first. With ON_TERMINAL set, the output
 # goes to a terminal. With IN_NAMESPACE set, the code runs in a mount namespace of its own, as root
 # there; with READ_ONLY set too, the copy is mounted read-only in it. With UNPRIVILEGED set, root
-# runs the code as a user would, without the power to write where the modes do not let it.
+# runs the code as a user would, without the power to write where the modes do not let it. With
+# NO_HOME set, HOME is not. The files and folders that the copy holds then are in $work/made.
 outcome() {
   name=$1
   dir=$work/${3:-project}
@@ -81,6 +86,7 @@ outcome() {
   cp "$project/bench/run" "$dir/bench/"
   cp "$project/lessons/CMakeLists.txt" "$dir/lessons/"
   (cd "$dir" && eval "${BEFORE:-}")
+  (cd "$dir" && find . | sort >"$work/made")
   in_folder "$dir" "$2"
 }
 
@@ -95,8 +101,8 @@ in_folder() {
   [ -z "${IN_NAMESPACE:-}" ] || shell=("$unshare" -rm "${shell[@]}")
   [ -z "${UNPRIVILEGED:-}" ] || [ "$my_uid" != 0 ] || shell=("${unprivileged[@]}" "${shell[@]}")
   printf '%q ' cd "$1" >"$work/drive"
-  printf '&& exec env PATH=%q TMPDIR=%q FAKE_UID=%q HOME=%q ' "$work/bin" "${TMPDIR_SEEN:-$work/tmp}" \
-    "${FAKE_UID:-1000}" "$work/home" >>"$work/drive"
+  printf '&& exec env %s PATH=%q TMPDIR=%q FAKE_UID=%q ' "$(home_setting)" "$work/bin" \
+    "${TMPDIR_SEEN:-$work/tmp}" "${FAKE_UID:-1000}" >>"$work/drive"
   printf '%q ' "${shell[@]}" >>"$work/drive"
   if [ -n "${ON_TERMINAL:-}" ]; then
     out=$(script -qec "$BASH $work/drive" /dev/null | tr -d '\r' | cat -A)
@@ -105,6 +111,19 @@ in_folder() {
   fi
   code=$?
   calls=$(cat "$work/calls")
+}
+
+# What has env set HOME to $work/home, or leave it unset where NO_HOME is set.
+home_setting() { [ -n "${NO_HOME:-}" ] && echo "-u HOME" || printf 'HOME=%q' "$work/home"; }
+
+# The usage line of a command, less its name.
+usage_of() {
+  case $1 in
+    ./run) echo "[LESSON]" ;;
+    ./test*) echo "[CTEST OPTION...]" ;;
+    ./screens*) echo "LESSON [right|mistaken|random] [SEED from 0 to 2147483647]" ;;
+    bench/run) echo "[BUILD_FOLDER]" ;;
+  esac
 }
 
 expect() {
@@ -118,7 +137,9 @@ expect() {
 }
 says() { grep -qF -- "$1" <<<"$out"; }
 # Whether the set-up did no more than look: no install, no build and no change of user.
-only_looked() { ! grep -qvE '^((id|dpkg-query) |$)' <<<"$calls"; }
+only_looked() { ! grep -qvE '^((id|dpkg-query|getent) |$)' <<<"$calls"; }
+# Whether the command made nothing in the copy, nor took anything away.
+made_nothing() { (cd "$dir" && find . | sort | cmp -s - "$work/made"); }
 lines() { [ -z "$out" ] && echo 0 || wc -l <<<"$out"; }
 # Runs the command that the output shows after the text given, on its line or else on the next, as
 # the user would type it.
@@ -136,7 +157,8 @@ run_advice() {
     fi
   done <<<"$out"
   : >"$work/calls"
-  (cd "$work" && PATH=$work/bin HOME=$work/home "$BASH" -c "$advice") >/dev/null 2>&1
+  (cd "$work" && exec env $(home_setting) PATH="$work/bin" "$BASH" -c "$advice") \
+    >/dev/null 2>&1
   calls=$(cat "$work/calls")
 }
 
@@ -267,13 +289,31 @@ if "$unshare" -rm true 2>/dev/null; then
       FAKE_UID=$uid IN_NAMESPACE=1 READ_ONLY=1 \
       outcome "a read-only checkout that another built in, to user $uid" ./run "my lesson's"
     expect '[ $code = 1 ] && [ "$(lines)" = 1 ] && says "cannot write there. Copy the folder"'
-    expect 'only_looked && says " ~/lessons-2 && "'
+    expect 'only_looked && says " $work/home/lessons-2 && "'
   done
   run_advice "for instance:"
   expect '[ "$(ls "$work/home/lessons")" = "another checkout" ]'
   expect '[ -f "$work/home/lessons-2/run" ] && [ ! -e "$work/home/lessons-2/build" ]'
   in_folder "$work/home/lessons-2" './run tally01'
   expect 'says "Building tally01" && grep -q "^cmake -S . -B build" <<<"$calls"'
+  # Without HOME, the copy goes to the home that the password database gives, written out, for a
+  # shell without HOME finds a home of its own for "~", if any. Where that home is missing, the
+  # user is told what to do but given no command that would fail.
+  rm -rf "$work/home" "$work/passwd home" && mkdir -p "$work/passwd home/lessons"
+  NO_HOME=1 PASSWD_HOME="$work/passwd home" IN_NAMESPACE=1 READ_ONLY=1 \
+    outcome "a read-only checkout, without HOME" ./run "my lesson's"
+  expect '[ $code = 1 ] && [ "$(lines)" = 1 ] && only_looked'
+  expect "says \" '$work/passwd home/lessons-2' && \""
+  NO_HOME=1 run_advice "for instance:"
+  expect '[ -z "$(ls "$work/passwd home/lessons")" ] && [ -f "$work/passwd home/lessons-2/run" ]'
+  NO_HOME=1 in_folder "$work/passwd home/lessons-2" './run tally01'
+  expect 'says "Building tally01"'
+  for home in "$work/nowhere" ""; do
+    PASSWD_HOME=$home NO_HOME=1 IN_NAMESPACE=1 READ_ONLY=1 \
+      outcome "a read-only checkout, without HOME, the home '$home'" ./run "my lesson's"
+    expect '[ $code = 1 ] && says "cannot write there. Copy the folder, without its build/, to a"'
+    expect '[ "$(lines)" = 1 ] && ! says "cp " && ! says "~"'
+  done
 else
   echo "Skipped the read-only checkout: no mount namespace can be made here."
 fi
@@ -293,7 +333,7 @@ if can_be_a_user; then
     expect 'says "Building tally01" && grep -q "^cmake -S . -B build" <<<"$calls"'
   done <<END
 $my_uid#Make it writable:#chmod -R u+w '$work/my lesson'\''s'#$work/my lesson's
-4242#for instance:#cp -r '$work/my lesson'\''s' ~/lessons && chmod -R u+w ~/lessons#$work/home/lessons
+4242#for instance:#cp -r '$work/my lesson'\''s' $work/home/lessons && chmod -R u+w $work/home/lessons#$work/home/lessons
 END
   UNPRIVILEGED=1 FAKE_UID=$my_uid outcome "a build folder of the user's without write permission" \
     'mkdir build; chmod a-w build; ./run' "my lesson's"
@@ -304,13 +344,15 @@ else
   echo "Skipped the checkouts without write permission: root cannot put off its powers here."
 fi
 
-# Arguments that a command cannot use: what is wrong, the usage, exit 2, and nothing started.
+# Arguments that a command cannot use: what is wrong, the usage, exit 2, and nothing started or
+# made.
 while IFS='#' read -r command first usage; do
   outcome "$command" "$command"
   expect '[ $code = 2 ] && [ "$(sed -n 1p <<<"$out")" = "$first" ]'
-  expect '[ "$(sed -n 2p <<<"$out")" = "$usage" ] && [ -z "$calls" ]'
+  expect '[ "$(sed -n 2p <<<"$out")" = "$usage" ] && [ -z "$calls" ] && made_nothing'
 done <<'END'
 ./run tally01 tally02#./run starts one lesson, and was given 2 names.#usage: ./run [LESSON]
+./run ''#There is no lesson ''.#usage: ./run [LESSON]
 ./run $'tally01\nx'#There is no lesson $'tally01\nx'.#usage: ./run [LESSON]
 ./run $'tally01\ntally02'#There is no lesson $'tally01\ntally02'.#usage: ./run [LESSON]
 ./run tally#There is no lesson 'tally'.#usage: ./run [LESSON]
@@ -321,7 +363,36 @@ done <<'END'
 ./screens tally01 random 2147483648#The seed 2147483648 is not a whole number from 0 to 2147483647.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
 ./screens tally01 random 18446744073709551617#The seed 18446744073709551617 is not a whole number from 0 to 2147483647.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
 ./screens tally01 random -1#The seed -1 is not a whole number from 0 to 2147483647.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
+./screens tally01 ''#The student is right, mistaken or random, not ''.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
+./screens tally01 right ''#The seed '' is not a whole number from 0 to 2147483647.#usage: ./screens LESSON [right|mistaken|random] [SEED from 0 to 2147483647]
+./test foo#./test takes ctest's options, and 'foo' is not one.#usage: ./test [CTEST OPTION...]
+./test -R judging ''#./test takes ctest's options, and '' is not one.#usage: ./test [CTEST OPTION...]
+./test -V -R#The option -R wants a value after it.#usage: ./test [CTEST OPTION...]
+./test -j ''#The option -j wants a value after it.#usage: ./test [CTEST OPTION...]
+./test --test-dir elsewhere#'--test-dir' is not one of ctest's options that ./test passes on.#usage: ./test [CTEST OPTION...]
+./test '-R x'#'-R x' is not one of ctest's options that ./test passes on.#usage: ./test [CTEST OPTION...]
 bench/run one two#bench/run builds in one folder, and was given 2 names.#usage: bench/run [BUILD_FOLDER]
+bench/run ''#The name of the build folder is empty.#usage: bench/run [BUILD_FOLDER]
+bench/run -x#bench/run has no option '-x'; a folder of that name is ./-x.#usage: bench/run [BUILD_FOLDER]
+END
+# -h and --help show the usage, and start and make nothing.
+for command in ./run ./test "./test -R judging" ./screens "./screens tally01" bench/run; do
+  for option in -h --help; do
+    outcome "$command $option" "$command $option"
+    expect '[ $code = 0 ] && [ "$(sed -n 1p <<<"$out")" = "usage: ${command%% *} $(usage_of "$command")" ]'
+    expect '[ -z "$calls" ] && made_nothing'
+  done
+done
+# ctest's options reach ctest after those of ./test, so that they have the last word, and a word
+# that follows one of them as its value is taken as that.
+while IFS='#' read -r options; do
+  FAKE_UID=0 outcome "./test $options" "./test $options"
+  expect '[ $code = 0 ] && grep -qx -- "ctest --test-dir build .* --no-tests=error $options" <<<"$calls"'
+done <<'END'
+-R judging
+-j 8 --output-on-failure -E Screens
+-j3 -V --repeat until-fail:2 -L foo
+-R -V
 END
 # The largest seed is played, and one with leading zeros is played as the same number.
 while read -r seed played; do
