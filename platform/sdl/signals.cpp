@@ -4,7 +4,6 @@
 #include <pthread.h>
 
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <string>
@@ -34,7 +33,9 @@ sigset_t EndSignals() {
   return signals;
 }
 
-// Even where the user's shell had the program ignore the signal, as the lesson does not either.
+// Ends the program as the signal does by default. A shell may have started the program with the
+// signal ignored, as it does for a job in the background; the lesson ends on it all the same once
+// its window is open, and so it does here, before then.
 [[noreturn]] void EndAsTheSignalWould(int signal) {
   std::signal(signal, SIG_DFL);
   sigset_t just;
@@ -87,7 +88,7 @@ bool StartWatcher() {
 
 }  // namespace
 
-void WatchEndSignals(const char* program, const char* display) {
+void WatchEndSignalsAndTellOfASlowDisplay(const char* program, const char* display) {
   static bool watched = false;
   if (std::exchange(watched, true)) return;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -116,8 +116,8 @@ ScreenOpening HostOpenScreen(const char* title) {
   // program without a word; the memory they take then is less than this.
   constexpr std::size_t MemoryToReachADisplay = 3 << 19;
   if (HostFreeMemory() < MemoryToReachADisplay) return ScreenOpening::NoMemory;
-  WatchEndSignals(title, DisplayToReach());
-  EndInOneLineWhenX11LacksMemory(title);
+  WatchEndSignalsAndTellOfASlowDisplay(title, DisplayToReach());
+  EndInOneLineWhenX11LacksMemory();
   ScreenOpening opening = ScreenOpening::NoDisplay;
   if (!Quietly([&] { return (opening = OpenWindow(title)) == ScreenOpening::Opened; })) {
     HostCloseScreen();

@@ -4,13 +4,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <optional>
-#include <string>
 
-#include "platform/sdl/quiet.h"
+#include "platform/sdl/memory.h"
 
 namespace {
 
@@ -22,13 +19,11 @@ std::optional<SDL_SysWMinfo> X11Of(SDL_Window* window) {
   return system;
 }
 
-std::string notEnoughMemory;
 XIOErrorHandler xlibsOwn = nullptr;
 
 int EndOnLackOfMemory(Display* display) {
   if (errno != ENOMEM) return xlibsOwn(display);
-  SayToTheUser(notEnoughMemory);
-  _exit(1);
+  EndForWantOfMemory();
 }
 
 }  // namespace
@@ -52,8 +47,7 @@ int ColourBitsOfDisplay(SDL_Window* window) {
   return DefaultDepth(display, DefaultScreen(display));
 }
 
-void EndInOneLineWhenX11LacksMemory(const char* program) {
+void EndInOneLineWhenX11LacksMemory() {
   if (xlibsOwn != nullptr) return;
-  notEnoughMemory = std::string(program) + ": there is not enough memory to go on";
   xlibsOwn = XSetIOErrorHandler(EndOnLackOfMemory);
 }

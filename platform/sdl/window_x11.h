@@ -15,4 +15,4 @@ int ColourBitsOfDisplay(SDL_Window* window);
 // From now on an X11 connection that fails for want of memory ends the program with one line to
 // the user, which names the program, and exit code 1, as any other lack of memory does; else
 // Xlib would end it with two lines of its own, or none while standard error is shut off.
-void EndInOneLineWhenX11LacksMemory(const char* program);
+void EndInOneLineWhenX11LacksMemory();

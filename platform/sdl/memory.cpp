@@ -1,4 +1,5 @@
-// The memory and the end of the program.
+#include "platform/sdl/memory.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 
 #include "platform/host.h"
 #include "platform/sdl/quiet.h"
-#include "platform/sdl/tone.h"
 
 namespace {
 
@@ -24,18 +24,14 @@ thread_local bool maySoonDoWithout = false;
 
 // A program that has run out of memory where it cannot do without says so in a line of its own,
 // and not, as the standard library would, in two of the library's, or with none before main.
-void EndForWantOfMemory() {
+void WhenNewFails() {
   if (maySoonDoWithout) throw std::bad_alloc();
-  char line[128];
-  std::snprintf(line, sizeof line, "%s: there is not enough memory to go on",
-                program_invocation_short_name);
-  SayToTheUser(line);
-  _exit(1);
+  EndForWantOfMemory();
 }
 
 // Before every other object that is made as the program starts.
 [[gnu::constructor(101)]] void SayWhenMemoryRunsOut() {
-  std::set_new_handler(EndForWantOfMemory);
+  std::set_new_handler(WhenNewFails);
 }
 
 // What a limit on the address space leaves to the program: its own figure, which the machine's
@@ -64,6 +60,14 @@ std::size_t FreePages() {
 
 }  // namespace
 
+void EndForWantOfMemory() {
+  char line[128];
+  std::snprintf(line, sizeof line, "%s: there is not enough memory to go on",
+                program_invocation_short_name);
+  SayToTheUser(line);
+  _exit(1);
+}
+
 std::size_t HostFreeMemory() {
   return std::min(FreePages(), AddressSpaceLeft());
 }
@@ -86,17 +90,4 @@ bool HostTryToAllocate(const std::function<void()>& allocations) {
   }
   maySoonDoWithout = false;
   return made;
-}
-
-void HostExit(int code) {
-  HostSetTone(0);
-  HostCloseScreen();
-  if (!ShutDownTone()) {
-    // An orderly exit would pull the libraries from under the thread that is stuck in them.
-    std::fflush(nullptr);
-    std::_Exit(code);
-  }
-  // No SDL_Quit: SDL wakes its waits by messages to the window, and on a busy machine the last
-  // may arrive when the window is gone. SDL_Quit would read X11's complaint and exit with 1.
-  std::exit(code);
 }
