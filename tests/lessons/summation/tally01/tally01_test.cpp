@@ -102,69 +102,68 @@ int OtherAnswer() {
   return ScreenShows("lower value") ? highlighted.back() : highlighted.front();
 }
 
-TEST(Tally01, ANumberNearTheAnticipatedOneIsNotToldItsMistake) {
-  // Such as 2 for the upper index 22, 266 for 26, or 100 for the sum 10 without its end terms.
-  const auto nearTo = [](const std::string& number) {
-    return number[0] == number[1] ? number.substr(1) : number + number.back();
-  };
-  int typed = 0;
-  int told = 0;
-  for (int seed = 0; seed < 10; ++seed) {
-    const auto student = [&, right = RightStudent()]() mutable {
-      if (WhatIsAwaited() == Awaiting::EnterKey) {
-        told += ScreenShows("No. That's the") || ScreenShows("Perhaps you forgot");
-        return Enter;
-      }
-      // In the first pass of each drill, at the questions that have a wrong pattern, so that the
-      // drills end.
-      const int asked = QuestionsAsked;
-      if (WhatIsAwaited() != Awaiting::Answer || Tries > 0 ||
-          (asked >= 4 && asked != 8 && asked != 9)) {
-        return right();
-      }
-      const std::string other = std::to_string(OtherAnswer());
-      if (other.size() < 2 || std::stoi(nearTo(other)) == WorkedOutAnswer()) return right();
-      ++typed;
-      return nearTo(other) + Enter;
-    };
-    EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty());
-  }
-  EXPECT_GE(typed, 20);
-  EXPECT_EQ(told, 0);
+// How a student types a number: the anticipated wrong answer at the first try, and so the right
+// one, at the next try or where it is not slipping.
+struct Typing {
+  const char* name;
+  std::function<std::string(int)> slip;
+  std::function<std::string(int)> right;
+  bool toldTheMistake;  // whether the slip is told the anticipated mistake's feedback
+};
+
+std::string Spaced(int number) {
+  return std::to_string(number).insert(1, " ");
 }
 
-TEST(Tally01, ABlankInsideANumberCountsForNothing) {
-  // Such as 1 6 for the lower index 16, and 2 2 for the upper index 22, which is told its mistake.
-  const auto spaced = [](int number) { return std::to_string(number).insert(1, " "); };
-  int typed = 0;
-  int told = 0;
-  for (int seed = 0; seed < 10; ++seed) {
-    bool typedOther = false;
-    int worked = 0;
-    const auto student = [&, right = RightStudent()]() mutable {
-      if (WhatIsAwaited() == Awaiting::EnterKey) {
-        told += typedOther && (ScreenShows("No. That's the") || ScreenShows("Perhaps you forgot"));
-        typedOther = false;
-        return Enter;
-      }
-      if (WhatIsAwaited() != Awaiting::Answer) return right();
-      if (Tries > 0) return spaced(worked) + Enter;
-      worked = WorkedOutAnswer();
-      // The anticipated wrong answer goes first in the first pass of each drill, so that it ends.
-      const int asked = QuestionsAsked;
-      const int other = WrongList.count > 0 ? OtherAnswer() : 0;
-      if ((asked >= 4 && asked != 8 && asked != 9) || other < 10 || other == worked) {
-        return spaced(worked) + Enter;
-      }
-      ++typed;
-      typedOther = true;
-      return spaced(other) + Enter;
-    };
-    EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty());
-    EXPECT_EQ(QuestionsRight, QuestionsAsked) << "seed " << seed;
+int ValueOf(std::string typed) {
+  std::erase(typed, ' ');
+  return std::stoi(typed);
+}
+
+TEST(Tally01, ANumberIsToldTheAnticipatedMistakeOnlyWhenItIsThatNumber) {
+  // Such as 2 for the upper index 22, 266 for 26, or 100 for the sum 10 without its end terms;
+  // and, where a blank counts for nothing, 1 6 for the lower index 16.
+  const auto near = [](int number) {
+    const std::string digits = std::to_string(number);
+    return digits[0] == digits[1] ? digits.substr(1) : digits + digits.back();
+  };
+  const auto asIs = [](int number) { return std::to_string(number); };
+  for (const Typing& typing : {Typing{"near it", near, asIs, false},
+                               Typing{"with a blank inside", Spaced, Spaced, true}}) {
+    SCOPED_TRACE(typing.name);
+    int typed = 0;
+    int told = 0;
+    for (int seed = 0; seed < 10; ++seed) {
+      // Each kind of mistake, as its feedback tells it, is made once, so that the drills end.
+      std::set<std::string> made;
+      bool slipped = false;
+      int worked = 0;
+      const auto student = [&, right = RightStudent()]() mutable {
+        if (WhatIsAwaited() == Awaiting::EnterKey) {
+          told += slipped && (ScreenShows("No. That's the") || ScreenShows("Perhaps you forgot"));
+          slipped = false;
+          return Enter;
+        }
+        if (WhatIsAwaited() != Awaiting::Answer) return right();
+        if (Tries > 0) return typing.right(worked) + Enter;
+        worked = WorkedOutAnswer();
+        if (WrongList.count == 0) return typing.right(worked) + Enter;
+        const std::string mistake(WrongList.entries[0].feedback.View());
+        const int other = OtherAnswer();
+        if (other < 10 || made.contains(mistake) || ValueOf(typing.slip(other)) == worked) {
+          return typing.right(worked) + Enter;
+        }
+        made.insert(mistake);
+        ++typed;
+        slipped = true;
+        return typing.slip(other) + Enter;
+      };
+      EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty()) << "seed " << seed;
+      EXPECT_EQ(QuestionsRight, QuestionsAsked) << "seed " << seed;
+    }
+    EXPECT_GE(typed, 20);
+    EXPECT_EQ(told, typing.toldTheMistake ? typed : 0);
   }
-  EXPECT_GE(typed, 10);
-  EXPECT_EQ(told, typed);
 }
 
 TEST(Tally01, DrillsRepeatInWholePassesUntilEnoughAreRightAtOnce) {
