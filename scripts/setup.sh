@@ -194,7 +194,7 @@ on_read_only_mount() {
 }
 
 # Writes the user's home folder from the root, where it is one that they can write; else fails.
-# That is HOME, or where it is not set, the home that the password database gives the user.
+# That is HOME, or where it is not set or empty, the home that the password database gives.
 writable_home() {
   local home=${HOME:-}
   [ -n "$home" ] || home=$(getent passwd "$(id -u)" 2>/dev/null | cut -d: -f6)
@@ -358,12 +358,13 @@ require_ctest_options() {
   while [ $# -gt 0 ]; do
     option=$1
     shift
-    # ctest also takes the first three written as one word. A blank would match across the list.
+    # ctest also takes these three written as one word. Any other option is looked up in the list
+    # only when it is made of letters, digits and dashes, which cannot match across its entries.
     if [[ $option =~ ^(-j[0-9]+|--show-only=.+|--no-tests=(error|ignore))$ ]]; then
       continue
-    elif [[ $option != *" "* && $ctest_options = *" $option "* ]]; then
+    elif [[ $option =~ ^-[-[:alnum:]]+$ && $ctest_options = *" $option "* ]]; then
       continue
-    elif [[ $option != *" "* && $ctest_options = *" $option= "* ]]; then
+    elif [[ $option =~ ^-[-[:alnum:]]+$ && $ctest_options = *" $option= "* ]]; then
       [ $# -gt 0 ] && [ -n "$1" ] || refuse "The option $option wants a value after it." "$usage"
       shift
     elif [[ $option = -* ]]; then

@@ -371,6 +371,7 @@ done <<'END'
 ./test -j ''#The option -j wants a value after it.#usage: ./test [CTEST OPTION...]
 ./test --test-dir elsewhere#'--test-dir' is not one of ctest's options that ./test passes on.#usage: ./test [CTEST OPTION...]
 ./test '-R x'#'-R x' is not one of ctest's options that ./test passes on.#usage: ./test [CTEST OPTION...]
+./test -R=#'-R=' is not one of ctest's options that ./test passes on.#usage: ./test [CTEST OPTION...]
 bench/run one two#bench/run builds in one folder, and was given 2 names.#usage: bench/run [BUILD_FOLDER]
 bench/run ''#The name of the build folder is empty.#usage: bench/run [BUILD_FOLDER]
 bench/run -x#bench/run has no option '-x'; a folder of that name is ./-x.#usage: bench/run [BUILD_FOLDER]
