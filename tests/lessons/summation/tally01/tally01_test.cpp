@@ -102,13 +102,12 @@ int OtherAnswer() {
   return ScreenShows("lower value") ? highlighted.back() : highlighted.front();
 }
 
-// How a student types a number: the anticipated wrong answer at the first try, and so the right
-// one, at the next try or where it is not slipping.
+// A way of typing numbers with a slip in them.
 struct Typing {
   const char* name;
-  std::function<std::string(int)> slip;
-  std::function<std::string(int)> right;
-  bool toldTheMistake;  // whether the slip is told the anticipated mistake's feedback
+  std::function<std::string(int)> slip;   // what is typed for the anticipated wrong answer
+  std::function<std::string(int)> right;  // and for the right one
+  bool toldTheMistake;                    // whether the slip is told the anticipated mistake
 };
 
 std::string Spaced(int number) {
@@ -149,6 +148,7 @@ TEST(Tally01, ANumberIsToldTheAnticipatedMistakeOnlyWhenItIsThatNumber) {
         worked = WorkedOutAnswer();
         if (WrongList.count == 0) return typing.right(worked) + Enter;
         const std::string mistake(WrongList.entries[0].feedback.View());
+        // A slip needs two digits at least.
         const int other = OtherAnswer();
         if (other < 10 || made.contains(mistake) || ValueOf(typing.slip(other)) == worked) {
           return typing.right(worked) + Enter;
@@ -161,7 +161,7 @@ TEST(Tally01, ANumberIsToldTheAnticipatedMistakeOnlyWhenItIsThatNumber) {
       EXPECT_THAT(Play(student, {.seed = seed}), IsEmpty()) << "seed " << seed;
       EXPECT_EQ(QuestionsRight, QuestionsAsked) << "seed " << seed;
     }
-    EXPECT_GE(typed, 20);
+    EXPECT_GE(typed, 20);  // both indices of the later run, for every seed
     EXPECT_EQ(told, typing.toldTheMistake ? typed : 0);
   }
 }
