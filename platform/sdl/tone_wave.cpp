@@ -15,9 +15,14 @@ constexpr int FadePerSample = 20;
 // the device, which may take several buffers at once.
 constexpr Microseconds InTimeLag = 32'000;
 
-// A wave that lags by more than this was left behind by a device that stalled, or that was opened
-// long after the tone was asked. A suspended output takes a few tens of milliseconds to start.
-constexpr Microseconds StalledLag = 150'000;
+// A wave that lags by no more than this was held up by an output that is slow to start, and plays
+// whole, however late: a headset or a waking sound card takes about a second, and a sound server's
+// idle output may take the second buffer two seconds after the first. A wave that lags by more
+// was left behind by a device that stalled.
+constexpr Microseconds SlowStartLag = 2'500'000;
+
+// Of what a stalled device did not play, the changes of this last stretch keep their time.
+constexpr Microseconds KeptAfterStall = 150'000;
 
 // A silence at least this long ends a tune, however late the device has played it.
 constexpr long TuneEndSamples = WaveSamplesPerSecond / 4;
@@ -38,12 +43,21 @@ bool StartsAtOnce(const ToneWave& wave, const ToneChange& next, Microseconds now
   return static_cast<double>(now) - wave.clock <= InTimeLag && skipped <= played;
 }
 
-// What the device did not play in time is not played late: a change older than the stalled lag is
-// dropped. A tone asked since then keeps its start, and so does a tune its notes and rests; of
-// what was asked before, only a tone that is still asked sounds on, from now.
+// How far the wave has been played, on the clock of the changes. A tone after a long silence starts
+// at once, so that silence counts as played.
+double PlayedUntil(const ToneWave& wave) {
+  if (wave.count > 0 && !Sounding(wave) && wave.silentSamples >= TuneEndSamples) {
+    return static_cast<double>(wave.changes[wave.first].time);
+  }
+  return wave.clock;
+}
+
+// What a device that stalled did not play is not played late: a change older than the last
+// stretch is dropped. A tone asked within it keeps its start, and so does a tune its notes and
+// rests; of what was asked before, only a tone that is still asked sounds on, from now.
 void DropWhatWasNotPlayedInTime(ToneWave& wave, Microseconds now) {
-  const double dropBefore = static_cast<double>(now - StalledLag);
-  if (wave.clock >= dropBefore) return;
+  if (PlayedUntil(wave) >= static_cast<double>(now - SlowStartLag)) return;
+  const double dropBefore = static_cast<double>(now - KeptAfterStall);
   int asked = wave.hertz;
   while (wave.count > 0 && static_cast<double>(wave.changes[wave.first].time) <= dropBefore) {
     asked = wave.changes[wave.first].hertz;

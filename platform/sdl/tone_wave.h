@@ -1,9 +1,12 @@
 // The wave that the sound device plays. A sound server may start a fresh output some tens of
 // milliseconds after it was opened, and take its samples unevenly; the wave still sounds each tone
 // whole and for as long as it was asked, and keeps the time between the tones of a tune. A tone
-// after a silence starts with the next samples that the device asks for. What a device that stalled
-// did not play in time is dropped, not played late: of what was asked more than 150 ms before the
-// device went on, only a tone that is still asked sounds, from then until it is stopped.
+// after a silence starts with the next samples that the device asks for. An output that is slow to
+// start, in its open, its first samples or those after, plays what was asked whole and late, for
+// as long as it lags by no more than two and a half seconds. A device that lags by more had
+// stalled, and what it did not play in time is dropped, not played late: of what was asked more
+// than 150 ms before the device went on, only a tone that is still asked sounds, from then until
+// it is stopped.
 #pragma once
 
 #include <array>

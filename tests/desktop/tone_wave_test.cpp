@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -146,6 +147,30 @@ TEST(ToneWave, ABeepIsWholeHoweverTheDeviceTakesItsSamples) {
   }
 }
 
+TEST(ToneWave, ABeepIsWholeWhenTheOutputIsSlowToStart) {
+  const std::vector<Ask> beep = {{0, 1000}, {350 * Millisecond, 0}};
+  // A headset or a waking sound card takes up to a second, and a sound server's idle output may
+  // take the second buffer two seconds after the first.
+  for (const Microseconds delay : {200, 400, 800, 1000, 2000}) {
+    const struct {
+      const char* device;
+      std::vector<Microseconds> fills;
+    } cases[] = {
+        {"taking the first buffer at once and the next late",
+         Joined({0}, InStep(delay * Millisecond, 4000 * Millisecond))},
+        {"opened late", InStep(delay * Millisecond, 4000 * Millisecond)},
+    };
+    for (const auto& [device, fills] : cases) {
+      SCOPED_TRACE(std::string(device) + " by " + std::to_string(delay) + " ms");
+      const std::vector<Sound> sounds = SoundsIn(Play(beep, fills));
+      ASSERT_EQ(sounds.size(), 1u);
+      EXPECT_NEAR(sounds[0].onsetMs, 1, 0.5);
+      EXPECT_GE(sounds[0].lengthMs, 350);
+      EXPECT_LE(sounds[0].lengthMs, 353 + BufferMicroseconds / Millisecond);
+    }
+  }
+}
+
 TEST(ToneWave, ABeepAfterASilenceStartsAtOnceAndLastsItsWholeLength) {
   const std::vector<Ask> beep = {{5 * Millisecond, 1000}, {355 * Millisecond, 0}};
   const std::vector<Ask> twoBeeps = {
@@ -212,23 +237,33 @@ TEST(ToneWave, ATuneKeepsItsNotesAndRestsWhenTheDeviceIsLate) {
   tune.push_back({400 * Millisecond, 0});
   tune.push_back({500 * Millisecond, 1000});
   tune.push_back({700 * Millisecond, 0});
-
-  const std::vector<std::int16_t> samples =
-      Play(tune, InStep(80 * Millisecond, 3000 * Millisecond));
-  const std::vector<Sound> sounds = SoundsIn(samples);
-  ASSERT_EQ(sounds.size(), 2u);
-  EXPECT_NEAR(sounds[0].lengthMs, 400, 3);
-  EXPECT_NEAR(sounds[1].onsetMs - sounds[0].onsetMs, 500, 1);
-  EXPECT_NEAR(sounds[1].lengthMs, 200, 3);
-  // The fade takes about a millisecond to reach the threshold.
-  const long onset = static_cast<long>(sounds[0].onsetMs * 48) - 50;
-  for (int note = 0; note < 20; ++note) {
-    SCOPED_TRACE(note);
-    const std::vector<Sound> noteSound =
-        SoundsIn({samples.begin() + onset + note * 960 + 24,
-                  samples.begin() + onset + (note + 1) * 960 - 24});
-    ASSERT_EQ(noteSound.size(), 1u);
-    EXPECT_NEAR(noteSound[0].edges, note % 2 == 0 ? 38 : 76, 2);
+  const struct {
+    const char* device;
+    std::vector<Microseconds> fills;
+  } cases[] = {
+      {"opened a little late", InStep(80 * Millisecond, 3000 * Millisecond)},
+      {"opened as a sound server's first output is", InStep(400 * Millisecond, 3000 * Millisecond)},
+      {"taking the first buffer at once and the next a second later",
+       Joined({0}, InStep(1000 * Millisecond, 4000 * Millisecond))},
+  };
+  for (const auto& [device, fills] : cases) {
+    SCOPED_TRACE(device);
+    const std::vector<std::int16_t> samples = Play(tune, fills);
+    const std::vector<Sound> sounds = SoundsIn(samples);
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_NEAR(sounds[0].lengthMs, 400, 3);
+    EXPECT_NEAR(sounds[1].onsetMs - sounds[0].onsetMs, 500, 1);
+    EXPECT_NEAR(sounds[1].lengthMs, 200, 3);
+    // The fade takes about a millisecond to reach the threshold.
+    const long onset = static_cast<long>(sounds[0].onsetMs * 48) - 50;
+    for (int note = 0; note < 20; ++note) {
+      SCOPED_TRACE(note);
+      const std::vector<Sound> noteSound =
+          SoundsIn({samples.begin() + onset + note * 960 + 24,
+                    samples.begin() + onset + (note + 1) * 960 - 24});
+      ASSERT_EQ(noteSound.size(), 1u);
+      EXPECT_NEAR(noteSound[0].edges, note % 2 == 0 ? 38 : 76, 2);
+    }
   }
 }
 
@@ -265,11 +300,11 @@ TEST(ToneWave, WhatAStalledDeviceDidNotPlayInTimeIsNotPlayedLate) {
     // The length of what is heard, or 0 for nothing.
     double heardMs;
   } cases[] = {
-      {"going on long after the last beep", beeps, before, 6300 * Millisecond, 0},
+      {"going on well after the last beep", beeps, before, 7000 * Millisecond, 0},
       {"going on just after the last beep", beeps, before, 5900 * Millisecond, 0},
       {"going on when the last beep has long begun", beeps, before, 5700 * Millisecond, 150},
       {"going on a little after the last beep began", beeps, before, 5600 * Millisecond, 350},
-      {"opened long after the beep", oneBeep, {}, 600 * Millisecond, 0},
+      {"opened long after the beep", oneBeep, {}, 3000 * Millisecond, 0},
   };
   for (const auto& [device, asks, stalled, goesOn, heardMs] : cases) {
     SCOPED_TRACE(device);
@@ -279,7 +314,7 @@ TEST(ToneWave, WhatAStalledDeviceDidNotPlayInTimeIsNotPlayedLate) {
     const std::vector<Sound> sounds = SoundsIn(
         {samples.begin() + static_cast<long>(stalled.size() * BufferSamples), samples.end()});
     if (heardMs == 0) {
-      EXPECT_TRUE(sounds.empty());
+      EXPECT_EQ(sounds.size(), 0u);
       continue;
     }
     // Only the tone asked as the device goes on, and at once.
