@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +116,56 @@ TEST_F(DesktopTone, ComesBackAtTheNextToneOnceTheDeviceCanBeOpened) {
 
   // Only the tone asked once the device could be opened: the one asked before is not played late.
   EXPECT_EQ(SoundsIn(SamplesOf(recording)).size(), 1u);
+  fs::remove_all(folder);
+}
+
+// SDL's disk driver stands in for an output that is slow to start. While nothing reads its pipe,
+// its device cannot be opened; and once it has been opened, a pipe made as small as it can be
+// takes the first few buffers and then no more until it is read, as an output plays only once it
+// has woken.
+TEST_F(DesktopTone, ABeepIsWholeOnAnOutputThatIsSlowToStart) {
+  const fs::path folder = testing::TempDir() + "slow-start-" + std::to_string(getpid());
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  const struct {
+    const char* slow;
+    bool opened;
+    std::chrono::milliseconds read;
+  } cases[] = {
+      {"in the open", false, 1000ms},
+      {"after the first samples", true, 400ms},
+      {"after the first samples", true, 1000ms},
+  };
+  for (const auto& [slow, opened, read] : cases) {
+    SCOPED_TRACE(std::string(slow) + " by " + std::to_string(read.count()) + " ms");
+    const fs::path pipe =
+        folder / ("recording-" + std::to_string(opened) + "-" + std::to_string(read.count()));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int holder = opened ? open(pipe.c_str(), O_RDWR | O_CLOEXEC) : -1;
+    if (opened) ASSERT_EQ(fcntl(holder, F_SETPIPE_SZ, 4096), 4096);
+    Program probe({HOST_PROBE},
+                  {DisplaySetting(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + pipe.string()});
+    ASSERT_TRUE(Eventually(ProbeShows));
+    Press("t");
+    ASSERT_TRUE(Eventually([&] { return OutputOf(probe) == "t"; }));
+    // The beep ends before the output plays.
+    std::this_thread::sleep_for(350ms);
+    Press("s");
+    std::this_thread::sleep_for(read - 350ms);
+    Recording recording(pipe);
+    const Clock::time_point plays = Clock::now();
+    std::this_thread::sleep_for(800ms);
+
+    EXPECT_EQ(SoundsIn(recording.Samples()).size(), 1u);
+    if (const std::optional<Tone> tone = ToneSince(recording, 0)) {
+      EXPECT_LT(std::abs(MillisecondsBetween(plays, tone->first)), 150);
+      EXPECT_GT(tone->lengthMs, 300);
+      EXPECT_LT(tone->lengthMs, 450);
+    }
+    CloseWindow();
+    EXPECT_EQ(ExitCodeOf(probe), 0) << ErrorsOf(probe);
+    if (holder >= 0) close(holder);
+  }
   fs::remove_all(folder);
 }
 
