@@ -142,7 +142,9 @@ TEST_F(DesktopTone, ABeepIsWholeOnAnOutputThatIsSlowToStart) {
         folder / ("recording-" + std::to_string(opened) + "-" + std::to_string(read.count()));
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const int holder = opened ? open(pipe.c_str(), O_RDWR | O_CLOEXEC) : -1;
-    if (opened) ASSERT_EQ(fcntl(holder, F_SETPIPE_SZ, 4096), 4096);
+    if (opened) {
+      ASSERT_EQ(fcntl(holder, F_SETPIPE_SZ, 4096), 4096);
+    }
     Program probe({HOST_PROBE},
                   {DisplaySetting(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + pipe.string()});
     ASSERT_TRUE(Eventually(ProbeShows));
@@ -171,8 +173,9 @@ TEST_F(DesktopTone, ABeepIsWholeOnAnOutputThatIsSlowToStart) {
 
 // The silent device is closed a second after a tone, and the close is made slow, before the device
 // stops or after. A tone asked at any moment of it sounds at once and until it is stopped, and not
-// after.
+// after. It is held for twice as long as the close takes, so that it goes on after the close.
 TEST_F(DesktopTone, AToneAskedWhileTheSilentDeviceClosesSoundsOnTimeAndStopsOnTime) {
+  constexpr auto hold = 600ms;
   const fs::path folder = testing::TempDir() + "slow-close-" + std::to_string(getpid());
   fs::remove_all(folder);
   fs::create_directory(folder);
@@ -196,16 +199,17 @@ TEST_F(DesktopTone, AToneAskedWhileTheSilentDeviceClosesSoundsOnTimeAndStopsOnTi
       const std::size_t since = recording.Size();
       Press("t");
       const Clock::time_point started = Clock::now();
-      std::this_thread::sleep_for(1520ms);
+      std::this_thread::sleep_for(hold);
       Press("s");
       const Clock::time_point stopped = Clock::now();
-      std::this_thread::sleep_for(500ms);
+      // Long enough to hear a tone that goes on after its stop.
+      std::this_thread::sleep_for(300ms);
 
       const std::optional<Tone> tone = ToneSince(recording, since);
       ASSERT_TRUE(tone.has_value());
       EXPECT_LT(MillisecondsBetween(started, tone->first), 200);
       EXPECT_LT(MillisecondsBetween(stopped, tone->last), 200);
-      EXPECT_GT(tone->lengthMs, 1520 - 200);
+      EXPECT_GT(tone->lengthMs, static_cast<double>(hold.count()) - 200);
       CloseWindow();
       EXPECT_EQ(ExitCodeOf(probe), 0) << ErrorsOf(probe);
     }
