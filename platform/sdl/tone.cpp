@@ -34,14 +34,11 @@ constexpr Microseconds LookAgainAfter = 500'000;
 constexpr Uint32 QuitAudioAfterMilliseconds = 10'000;
 
 std::atomic<bool> shuttingDown = false;
-SDL_Thread* keeper = nullptr;
+SDL_Thread* keeperThread = nullptr;
+// The lesson and the device's callback tell the keeper of a tone, and of a long silence.
 SDL_sem* newsForKeeper = nullptr;
 SDL_sem* keeperDone = nullptr;
 SDL_sem* closeDone = nullptr;
-bool audioStarted = false;
-SDL_AudioDeviceID device = 0;
-// Devices being closed on threads of their own; only the keeper counts them.
-int closing = 0;
 
 std::mutex waveLock;
 ToneWave wave;
@@ -49,9 +46,32 @@ ToneWave wave;
 // silence, so that two devices never take from the wave.
 std::uintptr_t player = 0;
 
-bool ToneToPlay() {
+// What the keeper holds, on its own thread. It is in one of three states:
+// - silent: no device. SDL's audio may be up, with devices still being closed on threads of their
+//   own; it is quit once no tone has been asked for a while. A tone asked opens a device, which
+//   makes the keeper play. A device that cannot be opened is tried again once the devices still
+//   being closed are closed; with none, the keeper quits SDL's audio and rests.
+// - playing: the device plays the wave. After a second of silence the device is handed over for
+//   closing, and the keeper is silent again. A device that is lost is closed with SDL's audio, and
+//   the keeper is silent again, or rests if the device was lost as soon as it was opened.
+// - resting: a device was missed a moment ago. Tones asked until LookAgainAfter has passed are
+//   forgotten; the first one after it opens a device again.
+// The keeper plays while it has a device, rests while it missed one less than LookAgainAfter ago,
+// and is silent otherwise.
+struct Keeper {
+  SDL_AudioDeviceID device = 0;
+  bool audioStarted = false;
+  // Devices being closed on threads of their own.
+  int closing = 0;
+  std::optional<Microseconds> missed;
+};
+
+// Whether a tone has been asked that no device has played. The keeper asks only while no device
+// takes from the wave, and lets a device go only once the wave is silent, or forgets what it was
+// playing; so all that is left to play is in the changes asked.
+bool ToneAsked() {
   const std::scoped_lock lock(waveLock);
-  return !WaveSilentFor(wave, 0);
+  return wave.count > 0;
 }
 
 bool LongSilent() {
@@ -84,10 +104,10 @@ void SilenceAlsa() {
 
 // SDL's audio is kept from one device to the next, since quitting it would close every device,
 // and it cannot be started or quit beside an open or a close.
-bool OpenDevice() {
+bool OpenDevice(Keeper& keeper) {
   SilenceAlsa();
-  if (!audioStarted && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  audioStarted = true;
+  if (!keeper.audioStarted && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  keeper.audioStarted = true;
   SDL_AudioSpec format{};
   format.freq = WaveSamplesPerSecond;
   format.format = AUDIO_S16SYS;
@@ -100,8 +120,8 @@ bool OpenDevice() {
     const std::scoped_lock lock(waveLock);
     player = opened;
   }
-  device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-  return device != 0;
+  keeper.device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  return keeper.device != 0;
 }
 
 int CloseOnItsOwn(void* which) {
@@ -112,40 +132,40 @@ int CloseOnItsOwn(void* which) {
 
 // The device stops taking from the wave at once, and is closed on a thread of its own; here when
 // no thread can be had.
-void HandOverForClosing() {
+void HandOverForClosing(Keeper& keeper) {
   {
     const std::scoped_lock lock(waveLock);
     player = 0;
   }
-  void* const which = reinterpret_cast<void*>(static_cast<std::uintptr_t>(device));
+  void* const which = reinterpret_cast<void*>(static_cast<std::uintptr_t>(keeper.device));
   if (SDL_Thread* closer = SDL_CreateThread(CloseOnItsOwn, "tone close", which)) {
     SDL_DetachThread(closer);
-    ++closing;
+    ++keeper.closing;
   } else {
-    SDL_CloseAudioDevice(device);
+    SDL_CloseAudioDevice(keeper.device);
   }
-  device = 0;
+  keeper.device = 0;
 }
 
-void AwaitCloses() {
-  for (; closing > 0; --closing) SDL_SemWait(closeDone);
+void AwaitCloses(Keeper& keeper) {
+  for (; keeper.closing > 0; --keeper.closing) SDL_SemWait(closeDone);
 }
 
 // After a long silence, a device that could not be opened or was lost, and at the end. SDL's audio
 // is started afresh at the next try, so that a sound server that has come back is found at once.
-void CloseAll() {
-  if (device != 0) SDL_CloseAudioDevice(device);
-  device = 0;
-  AwaitCloses();
-  if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  audioStarted = false;
+void CloseAll(Keeper& keeper) {
+  if (keeper.device != 0) SDL_CloseAudioDevice(keeper.device);
+  keeper.device = 0;
+  AwaitCloses(keeper);
+  if (keeper.audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  keeper.audioStarted = false;
 }
 
-void AwaitTone() {
-  if (!audioStarted) {
+void AwaitTone(Keeper& keeper) {
+  if (!keeper.audioStarted) {
     SDL_SemWait(newsForKeeper);
   } else if (SDL_SemWaitTimeout(newsForKeeper, QuitAudioAfterMilliseconds) == SDL_MUTEX_TIMEDOUT) {
-    CloseAll();
+    CloseAll(keeper);
   }
 }
 
@@ -166,44 +186,52 @@ void KeepOnlyLatestTone() {
 // Counted in samples played, so that the last of a tone has left the device before it is closed;
 // false when the device was lost first. A device whose sound server has gone says that it has
 // stopped, and what it is given reaches nobody; that is seen at the next tone.
-bool PlayUntilLongSilence() {
-  SDL_PauseAudioDevice(device, 0);
+bool PlayUntilLongSilence(const Keeper& keeper) {
+  SDL_PauseAudioDevice(keeper.device, 0);
   while (!shuttingDown && !LongSilent()) {
-    if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) return false;
+    if (SDL_GetAudioDeviceStatus(keeper.device) != SDL_AUDIO_PLAYING) return false;
     SDL_SemWait(newsForKeeper);
   }
   return true;
 }
 
+void Play(Keeper& keeper) {
+  const Microseconds opened = HostNow();
+  keeper.missed.reset();
+  if (PlayUntilLongSilence(keeper)) {
+    HandOverForClosing(keeper);
+    return;
+  }
+  KeepOnlyLatestTone();
+  // A sound server that takes the device and drops it at once costs no more than one that is
+  // away: the device is looked for again as long after.
+  if (HostNow() - opened < LookAgainAfter) keeper.missed = HostNow();
+  CloseAll(keeper);
+}
+
+bool Resting(const Keeper& keeper) {
+  return keeper.missed && HostNow() - *keeper.missed < LookAgainAfter;
+}
+
 int KeepDevice(void*) {
-  std::optional<Microseconds> missed;
+  Keeper keeper;
   while (!shuttingDown) {
-    if (!ToneToPlay()) {
-      AwaitTone();
-    } else if (missed && HostNow() - *missed < LookAgainAfter) {
+    if (!ToneAsked()) {
+      AwaitTone(keeper);
+    } else if (Resting(keeper)) {
       ForgetAskedTones();
-    } else if (Quietly(OpenDevice)) {
-      const Microseconds opened = HostNow();
-      missed.reset();
-      if (PlayUntilLongSilence()) {
-        HandOverForClosing();
-      } else {
-        KeepOnlyLatestTone();
-        // A sound server that takes the device and drops it at once costs no more than one that
-        // is away: the device is looked for again as long after.
-        if (HostNow() - opened < LookAgainAfter) missed = HostNow();
-        CloseAll();
-      }
-    } else if (closing > 0) {
+    } else if (Quietly([&] { return OpenDevice(keeper); })) {
+      Play(keeper);
+    } else if (keeper.closing > 0) {
       // A device that can be opened only once is free again when the one before it is closed.
-      AwaitCloses();
+      AwaitCloses(keeper);
     } else {
-      missed = HostNow();
+      keeper.missed = HostNow();
       ForgetAskedTones();
-      CloseAll();
+      CloseAll(keeper);
     }
   }
-  CloseAll();
+  CloseAll(keeper);
   SDL_SemPost(keeperDone);
   return 0;
 }
@@ -214,7 +242,7 @@ void StartKeeper() {
   keeperDone = SDL_CreateSemaphore(0);
   closeDone = SDL_CreateSemaphore(0);
   if (newsForKeeper != nullptr && keeperDone != nullptr && closeDone != nullptr) {
-    keeper = SDL_CreateThread(KeepDevice, "tone", nullptr);
+    keeperThread = SDL_CreateThread(KeepDevice, "tone", nullptr);
   }
 }
 
@@ -230,15 +258,15 @@ void HostSetTone(int hertz) {
     keeperStarted = true;
     StartKeeper();
   }
-  if (keeper != nullptr) SDL_SemPost(newsForKeeper);
+  if (keeperThread != nullptr) SDL_SemPost(newsForKeeper);
 }
 
 bool ShutDownTone() {
-  if (keeper == nullptr) return true;
+  if (keeperThread == nullptr) return true;
   shuttingDown = true;
   HostSetTone(0);
   if (SDL_SemWaitTimeout(keeperDone, ShutDownPatienceMilliseconds) != 0) return false;
-  SDL_WaitThread(keeper, nullptr);
-  keeper = nullptr;
+  SDL_WaitThread(keeperThread, nullptr);
+  keeperThread = nullptr;
   return true;
 }
