@@ -253,6 +253,28 @@ TEST_F(DesktopTone, ADeviceLostAtOnceIsOpenedAgainOnlyAfterAPause) {
   fs::remove_all(folder);
 }
 
+// SDL's audio is kept for a while after the device has been closed, and quit once no tone has been
+// asked for so long; the next tone starts it again. The probe shortens that while to a second.
+TEST_F(DesktopTone, SDLsAudioIsQuitAfterAWhileWithoutATone) {
+  Program probe({HOST_PROBE_WITH_SOUND_FAULTS},
+                {DisplaySetting(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null",
+                 "PROBE_LONG_WAITS=1000"});
+  ASSERT_TRUE(Eventually(ProbeShows));
+  const auto said = [&](char what) { return std::ranges::count(OutputOf(probe), what); };
+
+  Press("t");
+  Press("s");
+  ASSERT_TRUE(Eventually([&] { return said('c') == 1; }));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(said('q'), 0);
+  EXPECT_TRUE(Eventually([&] { return said('q') == 1; }));
+  Press("t");
+  EXPECT_TRUE(Eventually([&] { return said('i') == 2 && said('o') == 2; }));
+  Press("s");
+  CloseWindow();
+  EXPECT_EQ(ExitCodeOf(probe), 0) << ErrorsOf(probe);
+}
+
 TEST_F(DesktopTone, WithoutSemaphoresStaysSilentAndCalm) {
   Program probe({HOST_PROBE_WITHOUT_SEMAPHORES},
                 {DisplaySetting(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"});
