@@ -15,11 +15,16 @@ constexpr int FadePerSample = 20;
 // the device, which may take several buffers at once.
 constexpr Microseconds InTimeLag = 32'000;
 
-// A wave that lags by no more than this was held up by an output that is slow to start, and plays
-// whole, however late: a headset or a waking sound card takes about a second, and a sound server's
-// idle output may take the second buffer two seconds after the first. A wave that lags by more
-// was left behind by a device that stalled.
-constexpr Microseconds SlowStartLag = 2'500'000;
+// A device that takes no samples for longer than this, while the wave has something to play, has
+// stalled. An output that is slow to start holds the wave up for less, once before its first
+// samples and once after them: a sound server that answers late, or an output that wakes, takes
+// about a second, and a sound server's idle output may take the second buffer two seconds after
+// the first.
+constexpr Microseconds StalledHoldUp = 2'500'000;
+
+// A wave that hold-ups have left this far behind was left behind by a device that stalled too, so
+// that nothing is heard later than this.
+constexpr Microseconds StalledLag = 5'000'000;
 
 // Of what a stalled device did not play, the changes of this last stretch keep their time.
 constexpr Microseconds KeptAfterStall = 150'000;
@@ -43,20 +48,32 @@ bool StartsAtOnce(const ToneWave& wave, const ToneChange& next, Microseconds now
   return static_cast<double>(now) - wave.clock <= InTimeLag && skipped <= played;
 }
 
-// How far the wave has been played, on the clock of the changes. A tone after a long silence starts
-// at once, so that silence counts as played.
-double PlayedUntil(const ToneWave& wave) {
-  if (wave.count > 0 && !Sounding(wave) && wave.silentSamples >= TuneEndSamples) {
-    return static_cast<double>(wave.changes[wave.first].time);
+// Whether the wave has been silent for long, and has a tone to play, which starts at once.
+bool WaitsAfterASilence(const ToneWave& wave) {
+  return wave.count > 0 && !Sounding(wave) && wave.silentSamples >= TuneEndSamples;
+}
+
+// How far behind the device the wave is: that silence counts as played.
+double LagOf(const ToneWave& wave, Microseconds now) {
+  const double played =
+      WaitsAfterASilence(wave) ? static_cast<double>(wave.changes[wave.first].time) : wave.clock;
+  return static_cast<double>(now) - played;
+}
+
+// How long the device has taken no samples while the wave had something to play.
+double HeldUpFor(const ToneWave& wave, Microseconds now) {
+  double since = static_cast<double>(wave.lastFill);
+  if (WaitsAfterASilence(wave)) {
+    since = std::max(since, static_cast<double>(wave.changes[wave.first].time));
   }
-  return wave.clock;
+  return static_cast<double>(now) - since;
 }
 
 // What a device that stalled did not play is not played late: a change older than the last
 // stretch is dropped. A tone asked within it keeps its start, and so does a tune its notes and
 // rests; of what was asked before, only a tone that is still asked sounds on, from now.
 void DropWhatWasNotPlayedInTime(ToneWave& wave, Microseconds now) {
-  if (PlayedUntil(wave) >= static_cast<double>(now - SlowStartLag)) return;
+  if (HeldUpFor(wave, now) <= StalledHoldUp && LagOf(wave, now) <= StalledLag) return;
   const double dropBefore = static_cast<double>(now - KeptAfterStall);
   int asked = wave.hertz;
   while (wave.count > 0 && static_cast<double>(wave.changes[wave.first].time) <= dropBefore) {
@@ -103,6 +120,7 @@ void AskTone(ToneWave& wave, Microseconds time, int hertz) {
 
 void FillWave(ToneWave& wave, Microseconds now, std::span<std::int16_t> samples) {
   DropWhatWasNotPlayedInTime(wave, now);
+  wave.lastFill = now;
   for (std::int16_t& sample : samples) {
     ApplyDueChanges(wave, now);
     // The wave runs on unbroken through a change of pitch, and keeps its pitch as it fades out.

@@ -149,25 +149,30 @@ TEST(ToneWave, ABeepIsWholeHoweverTheDeviceTakesItsSamples) {
 
 TEST(ToneWave, ABeepIsWholeWhenTheOutputIsSlowToStart) {
   const std::vector<Ask> beep = {{0, 1000}, {350 * Millisecond, 0}};
-  // A headset or a waking sound card takes up to a second, and a sound server's idle output may
-  // take the second buffer two seconds after the first.
+  struct Case {
+    std::string device;
+    std::vector<Microseconds> fills;
+  };
+  // A sound server that answers late or an output that wakes takes up to a second, and a sound
+  // server's idle output may take the second buffer two seconds after the first.
+  std::vector<Case> cases = {
+      {"opened a second late, taking the next buffer two seconds after the first",
+       Joined({1000 * Millisecond}, InStep(3000 * Millisecond, 6000 * Millisecond))},
+  };
   for (const Microseconds delay : {200, 400, 800, 1000, 2000}) {
-    const struct {
-      const char* device;
-      std::vector<Microseconds> fills;
-    } cases[] = {
-        {"taking the first buffer at once and the next late",
-         Joined({0}, InStep(delay * Millisecond, 4000 * Millisecond))},
-        {"opened late", InStep(delay * Millisecond, 4000 * Millisecond)},
-    };
-    for (const auto& [device, fills] : cases) {
-      SCOPED_TRACE(std::string(device) + " by " + std::to_string(delay) + " ms");
-      const std::vector<Sound> sounds = SoundsIn(Play(beep, fills));
-      ASSERT_EQ(sounds.size(), 1u);
-      EXPECT_NEAR(sounds[0].onsetMs, 1, 0.5);
-      EXPECT_GE(sounds[0].lengthMs, 350);
-      EXPECT_LE(sounds[0].lengthMs, 353 + BufferMicroseconds / Millisecond);
-    }
+    const std::string by = " by " + std::to_string(delay) + " ms";
+    cases.push_back({"taking the first buffer at once and the next late" + by,
+                     Joined({0}, InStep(delay * Millisecond, 4000 * Millisecond))});
+    cases.push_back({"opened late" + by, InStep(delay * Millisecond, 4000 * Millisecond)});
+  }
+  for (const auto& [device, fills] : cases) {
+    SCOPED_TRACE(device);
+    const std::vector<Sound> sounds = SoundsIn(Play(beep, fills));
+    EXPECT_EQ(sounds.size(), 1u);
+    if (sounds.empty()) continue;
+    EXPECT_NEAR(sounds[0].onsetMs, 1, 0.5);
+    EXPECT_GE(sounds[0].lengthMs, 350);
+    EXPECT_LE(sounds[0].lengthMs, 353 + BufferMicroseconds / Millisecond);
   }
 }
 
@@ -288,6 +293,7 @@ TEST(ToneWave, WhatAStalledDeviceDidNotPlayInTimeIsNotPlayedLate) {
     beeps.push_back({beep * 500 * Millisecond, 1000});
     beeps.push_back({(beep * 500 + 350) * Millisecond, 0});
   }
+  const std::vector<Ask> sixBeeps(beeps.begin(), beeps.begin() + 12);
   const std::vector<Ask> oneBeep = {{0, 1000}, {350 * Millisecond, 0}};
   // A device that played in time until just before the first beep, then took no samples until it
   // went on; or one that was opened only then. What it plays from then on is heard.
@@ -304,6 +310,7 @@ TEST(ToneWave, WhatAStalledDeviceDidNotPlayInTimeIsNotPlayedLate) {
       {"going on just after the last beep", beeps, before, 5900 * Millisecond, 0},
       {"going on when the last beep has long begun", beeps, before, 5700 * Millisecond, 150},
       {"going on a little after the last beep began", beeps, before, 5600 * Millisecond, 350},
+      {"going on after a stall of three seconds", sixBeeps, before, 3200 * Millisecond, 0},
       {"opened long after the beep", oneBeep, {}, 3000 * Millisecond, 0},
   };
   for (const auto& [device, asks, stalled, goesOn, heardMs] : cases) {
