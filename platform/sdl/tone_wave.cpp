@@ -22,8 +22,8 @@ constexpr Microseconds InTimeLag = 32'000;
 // the first.
 constexpr Microseconds StalledHoldUp = 2'500'000;
 
-// A wave that hold-ups have left this far behind was left behind by a device that stalled too, so
-// that nothing is heard later than this.
+// A device whose hold-ups have left the wave this far behind has stalled too, so that nothing is
+// heard later than this.
 constexpr Microseconds StalledLag = 5'000'000;
 
 // Of what a stalled device did not play, the changes of this last stretch keep their time.
@@ -48,19 +48,20 @@ bool StartsAtOnce(const ToneWave& wave, const ToneChange& next, Microseconds now
   return static_cast<double>(now) - wave.clock <= InTimeLag && skipped <= played;
 }
 
-// Whether the wave has been silent for long, and has a tone to play, which starts at once.
+// Whether the wave has been silent for long and has a tone to play, which then starts at once.
 bool WaitsAfterASilence(const ToneWave& wave) {
   return wave.count > 0 && !Sounding(wave) && wave.silentSamples >= TuneEndSamples;
 }
 
-// How far behind the device the wave is: that silence counts as played.
+// How far the wave lags the device. The silence before a tone that starts at once counts as played.
 double LagOf(const ToneWave& wave, Microseconds now) {
   const double played =
       WaitsAfterASilence(wave) ? static_cast<double>(wave.changes[wave.first].time) : wave.clock;
   return static_cast<double>(now) - played;
 }
 
-// How long the device has taken no samples while the wave had something to play.
+// How long the device has taken no samples while the wave had something to play: since its last
+// samples, or since a tone was asked after a long silence.
 double HeldUpFor(const ToneWave& wave, Microseconds now) {
   double since = static_cast<double>(wave.lastFill);
   if (WaitsAfterASilence(wave)) {
