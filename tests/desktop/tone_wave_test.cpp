@@ -311,6 +311,11 @@ TEST(ToneWave, WhatAStalledDeviceDidNotPlayInTimeIsNotPlayedLate) {
       {"going on when the last beep has long begun", beeps, before, 5700 * Millisecond, 150},
       {"going on a little after the last beep began", beeps, before, 5600 * Millisecond, 350},
       {"going on after a stall of three seconds", sixBeeps, before, 3200 * Millisecond, 0},
+      {"going on after hold-ups of two seconds that left it six behind", beeps,
+       Joined(Joined(InStep(-1000 * Millisecond, 500 * Millisecond),
+                     InStep(2500 * Millisecond, 3000 * Millisecond)),
+              InStep(5000 * Millisecond, 5400 * Millisecond)),
+       7500 * Millisecond, 0},
       {"opened long after the beep", oneBeep, {}, 3000 * Millisecond, 0},
   };
   for (const auto& [device, asks, stalled, goesOn, heardMs] : cases) {
