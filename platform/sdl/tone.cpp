@@ -66,12 +66,12 @@ struct Keeper {
   std::optional<Microseconds> missed;
 };
 
-// Whether a tone has been asked that no device has played. The keeper asks only while no device
-// takes from the wave, and lets a device go only once the wave is silent, or forgets what it was
-// playing; so all that is left to play is in the changes asked.
-bool ToneAsked() {
+// Whether the wave has anything left to play: a change asked, or a tone that it sounds. A device
+// that was lost plays from the wave until it is closed, so it may already have begun the tone that
+// the keeper asked again for the next device.
+bool ToneToPlay() {
   const std::scoped_lock lock(waveLock);
-  return wave.count > 0;
+  return !WaveSilentFor(wave, 0);
 }
 
 bool LongSilent() {
@@ -216,7 +216,7 @@ bool Resting(const Keeper& keeper) {
 int KeepDevice(void*) {
   Keeper keeper;
   while (!shuttingDown) {
-    if (!ToneAsked()) {
+    if (!ToneToPlay()) {
       AwaitTone(keeper);
     } else if (Resting(keeper)) {
       ForgetAskedTones();
