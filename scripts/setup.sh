@@ -297,6 +297,11 @@ lessons() {
   sed -n 's|^add_lesson([^/]*/\([[:alnum:]]*\).*|\1|p' lessons/CMakeLists.txt
 }
 
+# One line that names the lessons, for a message.
+lessons_line() {
+  echo "The lessons are: $(lessons | paste -sd " ")"
+}
+
 # Ends the command, with the usage and the list of lessons, unless the name is one of them:
 # require_lesson NAME USAGE
 require_lesson() {
@@ -304,7 +309,7 @@ require_lesson() {
   while IFS= read -r lesson; do
     [ "$lesson" != "$1" ] || return 0
   done <<<"$(lessons)"
-  refuse "There is no lesson $(shown "$1")." "$2" "The lessons are: $(lessons | paste -sd " ")"
+  refuse "There is no lesson $(shown "$1")." "$2" "$(lessons_line)"
 }
 
 # The word in quotes, for a message; one with a newline or the like inside as the shell writes it,
